@@ -139,6 +139,11 @@ class ChessEngine {
 
   // Calls of Search and Quiesce since the last Think began.
   std::uint64_t NodeCount = 0;
+  // Nodes since the last Think began that were scored by Evaluate instead of
+  // being expanded because the path reached the last ply of the per-ply
+  // arrays, resp. because their moves did not fit into MoveStack.
+  std::uint64_t PlyLimitHits = 0;
+  std::uint64_t StackLimitHits = 0;
   // Optional: called after each iteration that was not stopped. It may read
   // the engine but must not change it.
   std::function<void(const IterationInfo&)> OnIteration;

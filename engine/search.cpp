@@ -24,12 +24,16 @@ void ChessEngine::Reset() {
   EndMove.fill(0);
   MoveStackOverflow = false;
   NodeCount = 0;
+  PlyLimitHits = 0;
+  StackLimitHits = 0;
 }
 
 bool ChessEngine::Think(int depth) {
   BuildEvalTables();
   for (auto& row : HistoryScore) row.fill(0);
   NodeCount = 0;
+  PlyLimitHits = 0;
+  StackLimitHits = 0;
   rootLineWritten_ = false;
   FollowPV = true;
   for (int d = 1; d <= depth; ++d) {
@@ -61,7 +65,10 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
   if (depth == 0) return Quiesce(alpha, beta);
   PVLength[Ply] = Ply;
   // The per-ply arrays end here: score the node instead of expanding it.
-  if (Ply >= kLastSearchPly) return Evaluate();
+  if (Ply >= kLastSearchPly) {
+    ++PlyLimitHits;
+    return Evaluate();
+  }
 
   // 3. Check extension.
   const bool inCheck = InCheck(SideToMove);
@@ -70,7 +77,10 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
   // 4. Generate and put the previous line's move first.
   MoveStackOverflow = false;
   GenerateMoves();
-  if (MoveStackOverflow) return Evaluate();
+  if (MoveStackOverflow) {
+    ++StackLimitHits;
+    return Evaluate();
+  }
   if (FollowPV) BoostPVMove();
 
   // 5. Move loop.
@@ -102,7 +112,10 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
 int ChessEngine::Quiesce(int alpha, int beta) {
   ++NodeCount;
   PVLength[Ply] = Ply;
-  if (Ply >= kLastSearchPly) return Evaluate();
+  if (Ply >= kLastSearchPly) {
+    ++PlyLimitHits;
+    return Evaluate();
+  }
 
   // In check every evasion is searched and there is no standing pat.
   const bool inCheck = InCheck(SideToMove);
@@ -115,7 +128,10 @@ int ChessEngine::Quiesce(int alpha, int beta) {
     if (x > alpha) alpha = x;
     GenerateCaptures();
   }
-  if (MoveStackOverflow) return Evaluate();
+  if (MoveStackOverflow) {
+    ++StackLimitHits;
+    return Evaluate();
+  }
   if (FollowPV) BoostPVMove();
 
   bool found = false;
