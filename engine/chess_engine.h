@@ -9,6 +9,10 @@
 //
 // Threading: every method runs on one thread (the thinking thread). The only
 // member another thread may touch during a search is StopRequested.
+//
+// The board arrays and counters are public so that the owner and tests can
+// read them; only ImportPosition, TryMove and UndoMove may change the board,
+// because the engine keeps square sets and running sums in step with it.
 #pragma once
 
 #include <array>
@@ -16,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/bitboards.h"
 #include "engine/engine_types.h"
 
 namespace zarbel::engine {
@@ -170,11 +175,32 @@ class ChessEngine {
   std::array<std::int32_t, 6> PieceValue{};
 
  private:
+  using Bitboard = bitboards::Bitboard;
+
+  // Board changes that keep the square sets and running sums in step.
+  void PutPiece(int square, int color, int piece);
+  void ClearSquare(int square);
+
+  bool SideToMoveInCheck();
+  void RecomputeDerivedState();
+
   void GeneratePawnMoves(int s, bool capturesOnly);
-  void GeneratePieceMoves(int s, bool capturesOnly);
+  void GenerateSlider(int s, int piece, bool capturesOnly);
+  void GenerateLeaper(int s, int piece, bool capturesOnly);
   void GenerateEnPassant();
+  void Push(int from, int to, int promote, int flags, int score);
   void RecordLine(EngineMove m);
   bool CastleSquaresFree(int to) const;
+
+  // Occupied squares by colour and by piece code (both colours).
+  std::array<Bitboard, 2> colorSet_{};
+  std::array<Bitboard, 6> pieceSet_{};
+  // Sum of EvalTable over each colour's pieces, kept by every board change.
+  std::array<std::int32_t, 2> tableScore_{};
+  // Pawns per colour and file; files a..h at 1..8, 0 and 9 stay 0.
+  std::array<std::array<std::int32_t, 10>, 2> pawnFileCount_{};
+  // Whether the side to move at each ply is in check, once known.
+  std::array<std::int8_t, kMaxPly + 1> checkState_{};
 
   bool rootLineWritten_ = false;
 };

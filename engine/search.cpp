@@ -14,6 +14,7 @@ void ChessEngine::Reset() {
   FollowPV = false;
   BoardColor.fill(kEmpty);
   BoardPiece.fill(kEmpty);
+  RecomputeDerivedState();
   SideToMove = kWhite;
   Opponent = kBlack;
   CastleRights = 0;
@@ -71,7 +72,7 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
   }
 
   // 3. Check extension.
-  const bool inCheck = InCheck(SideToMove);
+  const bool inCheck = SideToMoveInCheck();
   if (inCheck) ++depth;
 
   // 4. Generate and put the previous line's move first.
@@ -118,7 +119,7 @@ int ChessEngine::Quiesce(int alpha, int beta) {
   }
 
   // In check every evasion is searched and there is no standing pat.
-  const bool inCheck = InCheck(SideToMove);
+  const bool inCheck = SideToMoveInCheck();
   MoveStackOverflow = false;
   if (inCheck) {
     GenerateMoves();
