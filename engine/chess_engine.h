@@ -199,6 +199,12 @@ class ChessEngine {
   std::array<std::int32_t, 2> tableScore_{};
   // Pawns per colour and file; files a..h at 1..8, 0 and 9 stay 0.
   std::array<std::array<std::int32_t, 10>, 2> pawnFileCount_{};
+  // PickNextMove's knowledge of the moves still to try at each ply: the
+  // highest score among them and how many have it, valid while the calls
+  // come in order (pickNext_ is the index expected next, -1 after a new list).
+  std::array<std::int32_t, kMaxPly> pickMax_{};
+  std::array<std::int32_t, kMaxPly> pickCount_{};
+  std::array<std::int32_t, kMaxPly> pickNext_{};
   // Whether the side to move at each ply is in check, once known.
   std::array<std::int8_t, kMaxPly + 1> checkState_{};
 

@@ -230,6 +230,7 @@ void ChessEngine::GenerateMoves() {
   }
   GenerateEnPassant();
   FirstMove[p + 1] = EndMove[p];
+  pickNext_[p] = -1;
 }
 
 void ChessEngine::GenerateCaptures() {
@@ -248,6 +249,7 @@ void ChessEngine::GenerateCaptures() {
   }
   GenerateEnPassant();
   FirstMove[p + 1] = EndMove[p];
+  pickNext_[p] = -1;
 }
 
 }  // namespace zarbel::engine

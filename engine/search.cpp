@@ -163,17 +163,47 @@ void ChessEngine::BoostPVMove() {
     if (m.From == pv.From && m.To == pv.To) {
       FollowPV = true;
       MoveStack[i].Score += kPVBonus;
+      pickNext_[p] = -1;
       return;
     }
   }
 }
 
 void ChessEngine::PickNextMove(int i) {
-  const int end = EndMove[Ply];
-  int best = i;
-  for (int j = i + 1; j < end; ++j) {
-    if (MoveStack[j].Score > MoveStack[best].Score) best = j;
+  // Selection of the first entry with the highest score, then an exchange
+  // with entry i. Scores do not change while a ply's moves are tried, so the
+  // highest score stays the same until all entries that have it are taken:
+  // meanwhile the first entry with that score is the answer, and the scan
+  // can stop there instead of reading the rest of the list.
+  const int p = Ply;
+  const int end = EndMove[p];
+  int best = -1;
+  if (pickNext_[p] == i && pickCount_[p] > 0) {
+    const int target = pickMax_[p];
+    for (int j = i; j < end; ++j) {
+      if (MoveStack[j].Score == target) {
+        best = j;
+        break;
+      }
+    }
   }
+  if (best < 0) {
+    best = i;
+    int count = 0;
+    for (int j = i; j < end; ++j) {
+      const int score = MoveStack[j].Score;
+      if (score > MoveStack[best].Score) {
+        best = j;
+        count = 1;
+      } else if (score == MoveStack[best].Score) {
+        ++count;
+      }
+    }
+    pickMax_[p] = MoveStack[best].Score;
+    pickCount_[p] = count;
+  }
+  --pickCount_[p];
+  pickNext_[p] = i + 1;
   if (best != i) std::swap(MoveStack[i], MoveStack[best]);
 }
 
