@@ -182,11 +182,21 @@ class ChessEngine {
   void ClearSquare(int square);
 
   bool SideToMoveInCheck();
+  bool IsAttackedWith(int square, int side, Bitboard occupied) const;
+  Bitboard AttackersOf(int square, int side) const;
+  void MakeMoveOnBoard(EngineMove move, int side);
   void RecomputeDerivedState();
 
-  void GeneratePawnMoves(int s, bool capturesOnly);
-  void GenerateSlider(int s, int piece, bool capturesOnly);
-  void GenerateLeaper(int s, int piece, bool capturesOnly);
+  template <bool CapturesOnly>
+  void GenerateList();
+  template <bool CapturesOnly>
+  void GeneratePawnMoves(int s);
+  template <bool CapturesOnly, int... Ds>
+  void GenerateSlider(int s, int piece);
+  template <bool CapturesOnly, int D>
+  void GenerateRay(int s, int piece, Bitboard occupied, Bitboard enemy);
+  template <bool CapturesOnly>
+  void GenerateLeaper(int s, int piece);
   void GenerateEnPassant();
   void Push(int from, int to, int promote, int flags, int score);
   void RecordLine(EngineMove m);
@@ -205,8 +215,24 @@ class ChessEngine {
   std::array<std::int32_t, kMaxPly> pickMax_{};
   std::array<std::int32_t, kMaxPly> pickCount_{};
   std::array<std::int32_t, kMaxPly> pickNext_{};
-  // Whether the side to move at each ply is in check, once known.
+  // Whether the side to move at each ply is in check, once known, and when
+  // it is: the squares a move other than the king's must reach to end the
+  // check (the checker and the squares between it and the king).
   std::array<std::int8_t, kMaxPly + 1> checkState_{};
+  std::array<Bitboard, kMaxPly + 1> evasionTargets_{};
+
+  // Pawn-structure terms (doubled, isolated, passed) depend only on where
+  // the pawns of both colours stand and on EvalTable, so they are kept in a
+  // small table by pawn placement, cleared whenever EvalTable is rebuilt.
+  struct PawnEntry {
+    Bitboard white = ~Bitboard{0};  // both all ones: an empty slot
+    Bitboard black = ~Bitboard{0};
+    std::int32_t score[2] = {0, 0};
+  };
+  static constexpr int kPawnEntries = 4096;
+  int PawnStructureScore(int color) const;
+  const PawnEntry& PawnStructure() const;
+  mutable std::array<PawnEntry, kPawnEntries> pawnEntries_{};
 
   bool rootLineWritten_ = false;
 };
