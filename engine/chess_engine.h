@@ -181,10 +181,16 @@ class ChessEngine {
   void PutPiece(int square, int color, int piece);
   void ClearSquare(int square);
 
-  bool SideToMoveInCheck();
+  // Whether the side to move is in check, computed once per position.
+  bool SideToMoveInCheck() {
+    const std::int8_t state = checkState_[Ply];
+    return state >= 0 ? state == 1 : ComputeCheckState();
+  }
+  bool ComputeCheckState();
   bool IsAttackedWith(int square, int side, Bitboard occupied) const;
   Bitboard AttackersOf(int square, int side) const;
   void MakeMoveOnBoard(EngineMove move, int side);
+  void UndoRookOrVictim(EngineMove move, int side);
   void RecomputeDerivedState();
 
   template <bool CapturesOnly>
@@ -205,8 +211,10 @@ class ChessEngine {
   // Occupied squares by colour and by piece code (both colours).
   std::array<Bitboard, 2> colorSet_{};
   std::array<Bitboard, 6> pieceSet_{};
-  // Sum of EvalTable over each colour's pieces, kept by every board change.
+  // Sum of EvalTable over each colour's pieces, kept by every board change,
+  // and its value before the move made at each ply.
   std::array<std::int32_t, 2> tableScore_{};
+  std::array<std::array<std::int32_t, 2>, kMaxPly + 1> savedTableScore_{};
   // Pawns per colour and file; files a..h at 1..8, 0 and 9 stay 0.
   std::array<std::array<std::int32_t, 10>, 2> pawnFileCount_{};
   // PickNextMove's knowledge of the moves still to try at each ply: the

@@ -140,9 +140,8 @@ bool ChessEngine::CastleSquaresFree(int to) const {
   return true;
 }
 
-bool ChessEngine::SideToMoveInCheck() {
+bool ChessEngine::ComputeCheckState() {
   std::int8_t& state = checkState_[Ply];
-  if (state != kCheckUnknown) return state == 1;
   state = 0;
   const Bitboard kings = pieceSet_[kKing] & colorSet_[SideToMove];
   if (kings == 0) return false;
@@ -160,12 +159,18 @@ bool ChessEngine::SideToMoveInCheck() {
   return true;
 }
 
-void ChessEngine::MakeMoveOnBoard(EngineMove move, int side) {
+[[gnu::always_inline]] inline void ChessEngine::MakeMoveOnBoard(EngineMove move, int side) {
   const int f = move.From;
   const int t = move.To;
   const int flags = move.Flags;
 
-  UndoStack[Ply] = UndoRecord{move, BoardPiece[t], CastleRights, EnPassantSquare, FiftyCount};
+  UndoRecord& record = UndoStack[Ply];
+  record.Move = move;
+  record.Captured = BoardPiece[t];
+  record.CastleRights = CastleRights;
+  record.EnPassantSquare = EnPassantSquare;
+  record.FiftyCount = FiftyCount;
+  savedTableScore_[Ply] = tableScore_;
   ++Ply;
   checkState_[Ply] = kCheckUnknown;
 
@@ -292,6 +297,7 @@ void ChessEngine::UndoMove() {
   CastleRights = record.CastleRights;
   EnPassantSquare = record.EnPassantSquare;
   FiftyCount = record.FiftyCount;
+  tableScore_ = savedTableScore_[Ply];
 
   const int placed = BoardPiece[t];
   const int moved = (m.Flags & PromotionFlag) ? kPawn : placed;
@@ -300,7 +306,6 @@ void ChessEngine::UndoMove() {
   colorSet_[side] ^= fromBit | toBit;
   pieceSet_[placed] ^= toBit;
   pieceSet_[moved] ^= fromBit;
-  tableScore_[side] += EvalTable[side][moved][f] - EvalTable[side][placed][t];
   if (moved == kPawn) {
     ++pawnFileCount_[side][f % 8 + 1];
     if (placed == kPawn) --pawnFileCount_[side][t % 8 + 1];
@@ -315,18 +320,26 @@ void ChessEngine::UndoMove() {
     const int victimColor = Opponent;
     colorSet_[victimColor] ^= toBit;
     pieceSet_[captured] ^= toBit;
-    tableScore_[victimColor] += EvalTable[victimColor][captured][t];
     if (captured == kPawn) ++pawnFileCount_[victimColor][t % 8 + 1];
     BoardColor[t] = victimColor;
     BoardPiece[t] = captured;
   }
+  if (m.Flags & (CastleFlag | EnPassantFlag)) UndoRookOrVictim(m, side);
+}
 
+// The rare second piece of a move: the castling rook goes home, the pawn
+// taken en passant comes back. The table sums were restored as a whole.
+[[gnu::noinline]] void ChessEngine::UndoRookOrVictim(EngineMove m, int side) {
+  const int t = m.To;
+  const auto saved = tableScore_;
   if (m.Flags & CastleFlag) {
     const CastleRoute* route = FindCastleRoute(t);
     ClearSquare(route->rookTo);
     PutPiece(route->rookFrom, side, kRook);
+  } else {
+    PutPiece(side == kWhite ? t + 8 : t - 8, side ^ 1, kPawn);
   }
-  if (m.Flags & EnPassantFlag) PutPiece(side == kWhite ? t + 8 : t - 8, Opponent, kPawn);
+  tableScore_ = saved;
 }
 
 bool ChessEngine::IsAttacked(int square, int side) const {
