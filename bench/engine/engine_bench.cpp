@@ -3,7 +3,10 @@
 // and the bench signature. Prints wall-clock and CPU time: on a shared
 // machine the CPU time of this process is the steadier figure.
 //
-// Usage: engine_bench [quick]   ("quick" uses smaller depths)
+// Usage: engine_bench [quick] [plain]
+//   quick  smaller depths
+//   plain  measure the plain, unoptimised copy of the engine kept with the
+//          tests instead (the yardstick for the speed-ups)
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +17,9 @@
 #include "engine/bench_positions.h"
 #include "engine/chess_engine.h"
 #include "engine/position_text.h"
+#ifdef ZARBEL_BENCH_HAVE_PLAIN
+#include "tests/engine/reference/reference_engine.h"
+#endif
 
 namespace {
 
@@ -34,8 +40,9 @@ struct Timer {
   double Cpu() const { return CpuSeconds() - cpuStart; }
 };
 
-std::unique_ptr<ChessEngine> EngineAt(const char* fen) {
-  auto engine = std::make_unique<ChessEngine>();
+template <typename Engine>
+std::unique_ptr<Engine> EngineAt(const char* fen) {
+  auto engine = std::make_unique<Engine>();
   BoardPosition position;
   std::string error;
   if (!ParseFen(fen, position, error)) {
@@ -47,6 +54,7 @@ std::unique_ptr<ChessEngine> EngineAt(const char* fen) {
   return engine;
 }
 
+template <typename Engine>
 void BenchPerft(bool quick) {
   struct Row {
     const char* name;
@@ -66,7 +74,7 @@ void BenchPerft(bool quick) {
     for (const BenchPosition& p : kBenchPositions) {
       if (std::string_view(p.name) == row.name) fen = p.fen;
     }
-    auto engine = EngineAt(fen);
+    auto engine = EngineAt<Engine>(fen);
     const Timer timer;
     const std::uint64_t leaves = engine->Perft(row.depth);
     const double wall = timer.Wall();
@@ -86,6 +94,7 @@ void BenchPerft(bool quick) {
               static_cast<double>(totalMoves) / totalCpu / 1e6);
 }
 
+template <typename Engine>
 void BenchSearch(bool quick) {
   const int depth = quick ? 5 : 6;
   std::printf("Search: new engine per position, iterations 1 to %d\n", depth);
@@ -94,11 +103,11 @@ void BenchSearch(bool quick) {
   std::uint64_t totalNodes = 0;
   double totalCpu = 0;
   for (const BenchPosition& bench : kBenchPositions) {
-    auto engine = EngineAt(bench.fen);
+    auto engine = EngineAt<Engine>(bench.fen);
     double wall[7] = {};
     double cpu[7] = {};
     const Timer timer;
-    engine->OnIteration = [&](const IterationInfo& info) {
+    engine->OnIteration = [&](const auto& info) {
       wall[info.Depth] = timer.Wall();
       cpu[info.Depth] = timer.Cpu();
     };
@@ -117,9 +126,25 @@ void BenchSearch(bool quick) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool quick = argc > 1 && std::string_view(argv[1]) == "quick";
-  BenchPerft(quick);
-  BenchSearch(quick);
+  bool quick = false;
+  bool plain = false;
+  for (int i = 1; i < argc; ++i) {
+    quick = quick || std::string_view(argv[i]) == "quick";
+    plain = plain || std::string_view(argv[i]) == "plain";
+  }
+  if (plain) {
+#ifdef ZARBEL_BENCH_HAVE_PLAIN
+    std::printf("The plain copy of the engine\n\n");
+    BenchPerft<reference::ReferenceEngine>(quick);
+    BenchSearch<reference::ReferenceEngine>(quick);
+    return 0;
+#else
+    std::fprintf(stderr, "the plain copy is built with the tests only\n");
+    return 1;
+#endif
+  }
+  BenchPerft<ChessEngine>(quick);
+  BenchSearch<ChessEngine>(quick);
   const Timer timer;
   const std::uint64_t signature = BenchSignature();
   std::printf("Bench signature (depth %d, %zu positions): %llu nodes, %.3f s cpu\n",
