@@ -49,8 +49,9 @@ class ChessEngine {
   void LoadEngineTables();
 
   // Copies a position onto the engine board and resets Ply and FiftyCount.
-  // squares: 64 characters for the board squares a8, b8 .. h8, a7 .. h1, in
-  // the piece letters "KQRBNP"/"kqrbnp" (anything else is an empty square).
+  // squares: 64 characters for the board squares a8, b8 .. h8, a7 .. h1
+  // (the board's squares 1 to 64), in the piece letters "KQRBNP"/"kqrbnp"
+  // (anything else is an empty square).
   // castling: bit 0 White king side, 1 White queen side, 2 Black king side,
   // 3 Black queen side. enPassant: the board's square number 1..64 of the
   // square a pawn just passed over, 0 for none; a square on rank 1 or 8, or
@@ -71,8 +72,10 @@ class ChessEngine {
   void AddPromotions(int from, int to, int flags);
 
   // Makes a generated move. Returns false, with the board unchanged, when the
-  // move is not legal (own king left attacked, a castling through or out of
-  // check, or a castling without its king and rook at home).
+  // move is not legal: it leaves the own king attacked, castles out of,
+  // through or into check, castles without king and rook at home, or takes
+  // en passant a pawn that is not there (the last two only in hand-made
+  // positions).
   bool TryMove(EngineMove move);
   // Takes back the move of the last successful TryMove.
   void UndoMove();

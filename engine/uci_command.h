@@ -53,7 +53,7 @@ struct UciCommand {
 
   // Invalid: what was wrong, in a few words.
   std::string error;
-  // Parts of a valid command that this engine does not support and leaves
+  // Words of a valid command that this engine does not support and leaves
   // aside (for example "go nodes 1000"), one text each.
   std::vector<std::string> warnings;
 };
