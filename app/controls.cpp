@@ -26,7 +26,9 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   });
 }
 
-int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+int TRadioGroup::ItemIndex() const {
+  return group_->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
   if (QAbstractButton* button = group_->button(index)) button->setChecked(true);
@@ -54,7 +56,8 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 
   // A pressed button shifts its content as the style does for its own labels.
   const bool down = option.state & (QStyle::State_Sunken | QStyle::State_On);
-  const int shiftX = down ? style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this) : 0;
+  const int shiftX =
+      down ? style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this) : 0;
   const int shiftY = down ? style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this) : 0;
   const QSize iconSize = option.iconSize;
   int x = margin_ + shiftX;
@@ -93,7 +96,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+  event->ignore();
+}
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);

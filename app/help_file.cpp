@@ -66,6 +66,9 @@ HelpFile ParseHelpFile(const QByteArray& text) {
     if (!body.isEmpty()) body += QLatin1Char('\n');
     body += line;
   }
+  for (HelpTopic& topic : file.topics) {
+    while (topic.body.endsWith(QLatin1Char('\n'))) topic.body.chop(1);
+  }
   return file;
 }
 

@@ -19,7 +19,7 @@
 struct HelpTopic {
   int number = 0;
   QString title;
-  QString body;  // the topic's lines as written, without the #TOPIC line
+  QString body;  // the topic's lines as written, without the #TOPIC line and trailing blank lines
 };
 
 struct HelpFile {

@@ -40,9 +40,8 @@ HelpViewer::HelpViewer(QWidget* parent)
   layout->addLayout(buttons);
   layout->addLayout(panes, 1);
 
-  connect(contents_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ShowTopic(item->data(Qt::UserRole).toInt(), true);
-  });
+  connect(contents_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toInt(), true); });
   connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     if (url.scheme() == QStringLiteral("topic")) ShowTopic(url.path().toInt(), true);
   });
@@ -73,7 +72,8 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
       item->setData(Qt::UserRole, topic.number);
     }
     if (file_.topics.isEmpty()) {
-      ShowMessage(QStringLiteral("Die Hilfedatei \u201E%1\u201C enthält kein Thema.").arg(fileName));
+      ShowMessage(
+          QStringLiteral("Die Hilfedatei \u201E%1\u201C enthält kein Thema.").arg(fileName));
     } else {
       ShowTopic(file_.Find(context) != nullptr ? context : file_.topics.first().number, false);
     }
@@ -83,7 +83,9 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
   activateWindow();
 }
 
-QString HelpViewer::ShownText() const { return text_->toPlainText(); }
+QString HelpViewer::ShownText() const {
+  return text_->toPlainText();
+}
 
 void HelpViewer::ShowTopic(int number, bool remember) {
   const HelpTopic* topic = file_.Find(number);

@@ -54,4 +54,6 @@ void QtSoundPlayer::OnStatusChanged(QSoundEffect* effect) {
   }
 }
 
-void QtSoundPlayer::Fallback() { fallback_(); }
+void QtSoundPlayer::Fallback() {
+  fallback_();
+}
