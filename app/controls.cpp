@@ -105,6 +105,17 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
   setSortingEnabled(false);
 }
 
+void TListBox::SetLines(const QStringList& lines) {
+  clear();
+  for (const QString& line : lines) {
+    auto* item = new QListWidgetItem(line, this);
+    item->setSizeHint(QSize(0, itemHeight_));
+  }
+  setCurrentRow(-1);
+  clearSelection();
+  scrollToTop();
+}
+
 void TListBox::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr) {

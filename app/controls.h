@@ -68,6 +68,12 @@ class TListBox : public QListWidget {
  public:
   explicit TListBox(QWidget* parent);
 
+  /// Replaces all lines with `lines`, each `ItemHeight()` pixels high; afterwards
+  /// no line is selected and the first line is at the top.
+  void SetLines(const QStringList& lines);
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int pixels) { itemHeight_ = pixels; }
+
   std::function<void()> OnClick;
 
  protected:
@@ -76,4 +82,6 @@ class TListBox : public QListWidget {
 
  private:
   void RaiseClick();
+
+  int itemHeight_ = 13;
 };
