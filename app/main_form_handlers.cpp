@@ -86,11 +86,17 @@ void TForm1::ListBox1Click(TObject*) {
   ChessBrd1->GoToMove(target.moveNumber, target.whiteToMove);
 }
 
-void TForm1::ChessBrd1LegalMove(TObject*, Square, Square) { UpdateListBox(); }
+void TForm1::ChessBrd1LegalMove(TObject*, Square, Square) {
+  UpdateListBox();
+}
 
-void TForm1::ChessBrd1IllegalMove(TObject*, Square) { Wave(QStringLiteral("error"), 0); }
+void TForm1::ChessBrd1IllegalMove(TObject*, Square) {
+  Wave(QStringLiteral("error"), 0);
+}
 
-void TForm1::Capture(TObject*, Square, Square, char) { Wave(QStringLiteral("laser"), 0); }
+void TForm1::Capture(TObject*, Square, Square, char) {
+  Wave(QStringLiteral("laser"), 0);
+}
 
 void TForm1::ChessBrd1Schach(TObject*, Square, Square) {
   SetStatus(kCheckText);
@@ -118,8 +124,14 @@ void TForm1::Wave(const QString& name, std::int32_t wait) {
   Delay(wait);
 }
 
-void TForm1::Delay(std::int32_t wait) { ResponsiveDelay(wait); }
+void TForm1::Delay(std::int32_t wait) {
+  ResponsiveDelay(wait);
+}
 
-QString TForm1::StatusText() const { return statusPanel_->text(); }
+QString TForm1::StatusText() const {
+  return statusPanel_->text();
+}
 
-void TForm1::SetStatus(const QString& text) { statusPanel_->setText(text); }
+void TForm1::SetStatus(const QString& text) {
+  statusPanel_->setText(text);
+}

@@ -117,7 +117,8 @@ void TForm1::ApplyBoardSettings() {
   // Filled in before StandardSize, whose loading then builds the pieces from it.
   board->FillCustomPieceSet(QImage(QStringLiteral(":/form/custom_set.bmp")));
   board->SetDisplayCoords(CoordSet::All());
-  board->SetPosition(std::string("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
+  board->SetPosition(
+      std::string("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
   board->SetResizable(false);
   board->SetResizeMinSize(100);
   board->SetResizeMaxSize(1000);
@@ -199,9 +200,14 @@ void TForm1::SetKeyboardOrder() {
   ChessBrd1->setFocusPolicy(Qt::NoFocus);
   Label1->setFocusPolicy(Qt::NoFocus);
   StatusBar1->setFocusPolicy(Qt::NoFocus);
-  QWidget* order[] = {RadioGroup1->Item(0), RadioGroup1->Item(1), RadioGroup2->Item(0),
-                      RadioGroup2->Item(1), ListBox1,             BitBtn1,
-                      BitBtn2,              SpinEdit1};
+  QWidget* order[] = {RadioGroup1->Item(0),
+                      RadioGroup1->Item(1),
+                      RadioGroup2->Item(0),
+                      RadioGroup2->Item(1),
+                      ListBox1,
+                      BitBtn1,
+                      BitBtn2,
+                      SpinEdit1};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
