@@ -1,0 +1,215 @@
+// Making a move: the one place where play changes the game. The order of the
+// steps below, and of the events they raise, is what the board, the engine's
+// hand-over and the main window rely on.
+#include <cctype>
+
+#include "game/chess_game.h"
+
+namespace {
+
+struct RookJump {
+  char king;
+  Square kingFrom;
+  Square kingTo;
+  Square rookFrom;
+  Square rookTo;
+  char rook;
+};
+
+constexpr RookJump kRookJumps[] = {
+    {'K', Square::E1, Square::G1, Square::H1, Square::F1, 'R'},
+    {'K', Square::E1, Square::C1, Square::A1, Square::D1, 'R'},
+    {'k', Square::E8, Square::G8, Square::H8, Square::F8, 'r'},
+    {'k', Square::E8, Square::C8, Square::A8, Square::D8, 'r'},
+};
+
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+}  // namespace
+
+void ChessGame::RecordPositionInSlot(MoveInfo& slot) const {
+  slot.Board = Position();
+  slot.Castling = castling_;
+  slot.EpSq = enPassant_;
+}
+
+bool ChessGame::DoMove(Square from, Square to) {
+  gameOver_ = false;
+  if (!IsLegalMove(from, to)) return false;
+
+  const Square epBefore = enPassant_;
+  const bool whiteMoved = whiteToMove_;
+
+  // The position before the move, with the move played from it.
+  {
+    // A move from one half-move past the record's end means the side to
+    // move was switched by hand: the end position was left without a move.
+    // Mark it so that the list shows a gap instead of a stale move, and
+    // drop it entirely when no position of this game was ever recorded there.
+    const bool skippedTurn = currentMove_ == historyLastMove_ && historyLastWhite_ && !whiteToMove_;
+    if (skippedTurn) {
+      MoveInfo& gap = WritableSlot(currentMove_, true);
+      gap.OldSq = Square::None;
+      gap.NewSq = Square::None;
+      if (!historyEndRecorded_) gap = MoveInfo{};
+    }
+    MoveInfo& slot = WritableSlot(currentMove_, whiteToMove_);
+    RecordPositionInSlot(slot);
+    slot.OldSq = from;
+    slot.NewSq = to;
+  }
+
+  view_.PaintSquare(from);
+  if (view_.AnimateMoves() && (from != view_.DragFromSquare() || to != view_.DropSquare())) {
+    view_.DrawGridLines();
+    view_.AnimateMove(from, to, view_.AnimationDelay());
+  }
+
+  const char captured = PieceAt(to);
+  {
+    std::lock_guard lock(sharedMutex_);
+    squares_[SquareNumber(to)] = squares_[SquareNumber(from)];
+    squares_[SquareNumber(from)] = kBlank;
+  }
+  BumpSharedVersion();
+  view_.PaintSquare(to);
+  view_.DrawPiece(to, PieceAt(to));
+  view_.DrawGridLines();
+
+  if (!whiteMoved) ++currentMove_;
+  WriteSideToMove(!whiteMoved);
+  SetHistoryEnd(currentMove_, whiteToMove_);
+  historyEndRecorded_ = false;
+  RecordChanged();
+
+  if (OnLegalMove) OnLegalMove(sender_, from, to);
+  if (captured != kBlank && OnCapture) OnCapture(sender_, from, to, captured);
+
+  if ((PieceAt(to) == 'P' || PieceAt(to) == 'p') && (RankOf(to) == 8 || RankOf(to) == 1)) {
+    if (OnPromotion) OnPromotion(sender_, from, to, promotionPiece_);
+    PromotePawn(to);
+  }
+
+  if (to == epBefore) {
+    Square taken = Square::None;
+    if (RankOf(to) == 6 && PieceAt(to) == 'P') taken = SquareAt(FileOf(to), 5);
+    if (RankOf(to) == 3 && PieceAt(to) == 'p') taken = SquareAt(FileOf(to), 4);
+    if (taken != Square::None) {
+      if (OnCapture) OnCapture(sender_, from, to, PieceAt(taken));
+      WriteSquare(taken, kBlank);
+      view_.PaintSquare(taken);
+      view_.DrawGridLines();
+    }
+  }
+
+  const bool twoSquareAdvance = (PieceAt(to) == 'P' && RankOf(from) == 2 && RankOf(to) == 4) ||
+                                (PieceAt(to) == 'p' && RankOf(from) == 7 && RankOf(to) == 5);
+  WriteEnPassant(twoSquareAdvance ? ToSquare((SquareNumber(from) + SquareNumber(to)) / 2)
+                                  : Square::None);
+
+  MoveCastlingRook(from, to);
+  UpdateCastlingSet(from);
+
+  // Whether the side now to move can reply. The repetition rule is left out
+  // on purpose: the new position is not recorded yet, so its slot may still
+  // hold an abandoned line or an earlier game, and a third repetition is
+  // announced as a draw below, never as mate or stalemate.
+  const bool canReply = AnyLegalMoveIgnoringRepetition();
+  bool draw = false;
+  if (SideToMoveInCheck()) {
+    if (OnCheck) OnCheck(sender_, from, to);
+    if (!canReply && OnMate) {
+      gameOver_ = true;
+      OnMate(sender_, from, to);
+    }
+  } else if (!canReply) {
+    if (OnStaleMate) OnStaleMate(sender_, from, to);
+    draw = true;
+  }
+
+  if (NoMatingMaterial()) {
+    if (OnNoMatingMaterial) OnNoMatingMaterial(sender_);
+    draw = true;
+  }
+
+  RecordPositionInSlot(WritableSlot(currentMove_, whiteToMove_));
+  SetHistoryEnd(currentMove_, whiteToMove_);
+  historyEndRecorded_ = true;
+  RecordChanged();
+
+  if (IsThreefoldRepetition()) {
+    if (OnThreefoldPosition) OnThreefoldPosition(sender_);
+    draw = true;
+  }
+  if (draw && OnDraw) {
+    gameOver_ = true;
+    OnDraw(sender_);
+  }
+  if (OnPaint) OnPaint(sender_);
+  return true;
+}
+
+void ChessGame::MoveCastlingRook(Square from, Square to) {
+  for (const RookJump& j : kRookJumps) {
+    if (PieceAt(to) != j.king || from != j.kingFrom || to != j.kingTo) continue;
+    {
+      std::lock_guard lock(sharedMutex_);
+      squares_[SquareNumber(j.rookFrom)] = kBlank;
+      squares_[SquareNumber(j.rookTo)] = j.rook;
+    }
+    BumpSharedVersion();
+    view_.PaintSquare(j.rookFrom);
+    view_.DrawPiece(j.rookTo, j.rook);
+    view_.DrawGridLines();
+    if (OnCastle) OnCastle(sender_, from, to);
+    return;
+  }
+}
+
+void ChessGame::UpdateCastlingSet(Square from) {
+  CastleSet set = castling_;
+  switch (from) {
+    case Square::A1:
+      set.Exclude(CanStillCastle::WhiteQueenSide);
+      break;
+    case Square::E1:
+      set.Exclude(CanStillCastle::WhiteQueenSide);
+      set.Exclude(CanStillCastle::WhiteKingSide);
+      break;
+    case Square::H1:
+      set.Exclude(CanStillCastle::WhiteKingSide);
+      break;
+    case Square::A8:
+      set.Exclude(CanStillCastle::BlackQueenSide);
+      break;
+    case Square::E8:
+      set.Exclude(CanStillCastle::BlackQueenSide);
+      set.Exclude(CanStillCastle::BlackKingSide);
+      break;
+    case Square::H8:
+      set.Exclude(CanStillCastle::BlackKingSide);
+      break;
+    default:
+      return;
+  }
+  WriteCastling(set);
+}
+
+void ChessGame::PromotePawn(Square sq) {
+  if (!IsBoardSquare(sq)) return;
+  const char upper = UpperAscii(promotionPiece_);
+  if (RankOf(sq) == 8) WriteSquare(sq, upper);
+  if (RankOf(sq) == 1) WriteSquare(sq, static_cast<char>(upper + 32));
+  view_.PaintSquare(sq);
+  view_.DrawPiece(sq, PieceAt(sq));
+  view_.DrawGridLines();
+}
+
+bool ChessGame::MakeMove(Square from, Square to) {
+  view_.StopThinking();
+  const bool made = DoMove(from, to);
+  view_.ResumeThinking();
+  return made;
+}
