@@ -207,6 +207,9 @@ class ChessGame {
   void MoveCastlingRook(Square from, Square to);
   void UpdateCastlingSet(Square from);
 
+  // game_end.cpp: IsThreefoldRepetition without the kept answer.
+  bool ScanRecordForRepetition() const;
+
   // record.cpp
   MoveInfo& WritableSlot(int moveNumber, bool white);
   bool IsRecordedPosition(int moveNumber, bool white) const;
@@ -218,6 +221,10 @@ class ChessGame {
   void WriteEnPassant(Square sq);
   void WriteCastling(CastleSet set);
   void SetInitialState();  // squares, side, move, end, ep, castling
+  // Every change of the record's slots, its end or whether the end is
+  // recorded goes through here, so that the repetition answer kept below
+  // is never used for a record it was not computed from.
+  void RecordChanged() { ++recordVersion_; }
   void BumpSharedVersion() { sharedVersion_.fetch_add(1, std::memory_order_acq_rel); }
 
   GameView& view_;
@@ -236,6 +243,18 @@ class ChessGame {
   // False after ResetGame until a move records the end position: the slot of
   // (1, White) then still belongs to an earlier game.
   bool historyEndRecorded_ = false;
+
+  // IsLegalMove asks the repetition rule at every call, and callers ask
+  // IsLegalMove many times per position; the answer is kept for the record
+  // version and current position it was computed for.
+  std::uint64_t recordVersion_ = 0;
+  struct RepetitionAnswer {
+    std::uint64_t recordVersion = ~std::uint64_t{0};
+    int moveNumber = 0;
+    bool white = true;
+    bool repeated = false;
+  };
+  mutable RepetitionAnswer repetitionAnswer_;
 
   mutable std::mutex sharedMutex_;
   std::atomic<std::uint64_t> sharedVersion_{0};

@@ -82,6 +82,7 @@ bool ChessGame::DoMove(Square from, Square to) {
   WriteSideToMove(!whiteMoved);
   SetHistoryEnd(currentMove_, whiteToMove_);
   historyEndRecorded_ = false;
+  RecordChanged();
 
   if (OnLegalMove) OnLegalMove(sender_, from, to);
   if (captured != kBlank && OnCapture) OnCapture(sender_, from, to, captured);
@@ -136,6 +137,7 @@ bool ChessGame::DoMove(Square from, Square to) {
   RecordPositionInSlot(WritableSlot(currentMove_, whiteToMove_));
   SetHistoryEnd(currentMove_, whiteToMove_);
   historyEndRecorded_ = true;
+  RecordChanged();
 
   if (IsThreefoldRepetition()) {
     if (OnThreefoldPosition) OnThreefoldPosition(sender_);

@@ -48,6 +48,15 @@ bool ChessGame::NoMatingMaterial() const {
 }
 
 bool ChessGame::IsThreefoldRepetition() const {
+  RepetitionAnswer& kept = repetitionAnswer_;
+  if (kept.recordVersion != recordVersion_ || kept.moveNumber != currentMove_ ||
+      kept.white != whiteToMove_) {
+    kept = {recordVersion_, currentMove_, whiteToMove_, ScanRecordForRepetition()};
+  }
+  return kept.repeated;
+}
+
+bool ChessGame::ScanRecordForRepetition() const {
   // A position the current line has not recorded (one half-move past the
   // end, or a slot left from an earlier game) has nothing to repeat.
   if (!IsRecordedPosition(currentMove_, whiteToMove_)) return false;

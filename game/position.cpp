@@ -50,6 +50,7 @@ void ChessGame::SetInitialState() {
   historyLastMove_ = 1;
   historyLastWhite_ = true;
   historyEndRecorded_ = false;
+  RecordChanged();
 }
 
 std::string ChessGame::Position() const {

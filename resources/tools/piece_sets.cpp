@@ -73,16 +73,16 @@ PieceSetFile Rich(const QString& path, const SheetSpec& spec) {
 
 std::vector<PieceSetFile> MakePieceSets() {
   std::vector<PieceSetFile> files;
-  files.push_back(Fixed(QStringLiteral("pieces/SET16.bmp"), {16, 94, PixelPieces16()},
-                        {kBlack, kWhite}));
+  files.push_back(
+      Fixed(QStringLiteral("pieces/SET16.bmp"), {16, 94, PixelPieces16()}, {kBlack, kWhite}));
   files.push_back(Fixed(QStringLiteral("pieces/SET32.bmp"), {32, 192, Vector(LineArt(1.3))},
                         {kBlack, kGrey, kWhite}));
   files.push_back(Fixed(QStringLiteral("pieces/SET40.bmp"), {40, 240, Vector(LineArt(1.6))},
                         {kBlack, kGrey, kSilver, kWhite}));
-  files.push_back(Fixed(QStringLiteral("pieces/SET64.bmp"), {64, 384, Vector(LineArt(2.4))},
-                        {kBlack, kWhite}));
-  files.push_back(Fixed(QStringLiteral("pieces/SET80.bmp"), {80, 480, Vector(LineArt(3.0))},
-                        {kBlack, kWhite}));
+  files.push_back(
+      Fixed(QStringLiteral("pieces/SET64.bmp"), {64, 384, Vector(LineArt(2.4))}, {kBlack, kWhite}));
+  files.push_back(
+      Fixed(QStringLiteral("pieces/SET80.bmp"), {80, 480, Vector(LineArt(3.0))}, {kBlack, kWhite}));
   files.push_back(Rich(QStringLiteral("pieces/SETKELT36.bmp"), {36, 216, Vector(CarvedWood())}));
 
   SheetSpec orvan{40, 240, Vector(Polished())};
@@ -92,7 +92,8 @@ std::vector<PieceSetFile> MakePieceSets() {
   };
   files.push_back(Rich(QStringLiteral("pieces/SETORVAN40.bmp"), orvan));
 
-  files.push_back(Rich(QStringLiteral("form/custom_set.bmp"), {36, 216, Vector(CarvedGoldAndRed())}));
+  files.push_back(
+      Rich(QStringLiteral("form/custom_set.bmp"), {36, 216, Vector(CarvedGoldAndRed())}));
   return files;
 }
 
