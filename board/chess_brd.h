@@ -43,7 +43,7 @@ class QPainter;
 // SetXxx that stores, limits or ignores the value and repaints where a visual
 // property changes. Pictures, the pen and the font are copied; later changes
 // to the caller's object do not reach the board.
-class TChessBrd : public QWidget, public TObject, public GameView, private DragClient {
+class TChessBrd : public QWidget, public TObject, public GameView, public DragClient {
   Q_OBJECT
   // Published properties, in the order in which they are stored.
   Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves)
