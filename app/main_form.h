@@ -27,7 +27,8 @@ inline const QString kApplicationTitle = QStringLiteral("Zarbel Schach Version 1
 inline const QString kFormCaption =
     QStringLiteral(" Zarbel Schach - nur 5.- DM - tolle CD-ROM's im Angebot - siehe Hilfe !");
 /// The status bar's usual text: at start, after every legal move and new game.
-inline const QString kTitleLine = QStringLiteral("Zarbel Schach Version 1.0 - Schach gegen den Computer");
+inline const QString kTitleLine =
+    QStringLiteral("Zarbel Schach Version 1.0 - Schach gegen den Computer");
 inline const QString kCheckText = QStringLiteral("Warnung, der König wird bedroht - SCHACH !");
 inline const QString kMateText = QStringLiteral("Das Spiel ist zu Ende - SCHACH MATT !");
 

@@ -4,8 +4,6 @@
 
 #include <QLabel>
 #include <QStringList>
-#include <string>
-#include <vector>
 
 #include "app/controls.h"
 #include "app/help_viewer.h"
@@ -86,11 +84,17 @@ void TForm1::ListBox1Click(TObject*) {
   ChessBrd1->GoToMove(target.moveNumber, target.whiteToMove);
 }
 
-void TForm1::ChessBrd1LegalMove(TObject*, Square, Square) { UpdateListBox(); }
+void TForm1::ChessBrd1LegalMove(TObject*, Square, Square) {
+  UpdateListBox();
+}
 
-void TForm1::ChessBrd1IllegalMove(TObject*, Square) { Wave(QStringLiteral("error"), 0); }
+void TForm1::ChessBrd1IllegalMove(TObject*, Square) {
+  Wave(QStringLiteral("error"), 0);
+}
 
-void TForm1::Capture(TObject*, Square, Square, char) { Wave(QStringLiteral("laser"), 0); }
+void TForm1::Capture(TObject*, Square, Square, char) {
+  Wave(QStringLiteral("laser"), 0);
+}
 
 void TForm1::ChessBrd1Schach(TObject*, Square, Square) {
   SetStatus(kCheckText);
@@ -104,11 +108,8 @@ void TForm1::ChessBrd1Mate(TObject*, Square, Square) {
 
 void TForm1::UpdateListBox() {
   SetStatus(kTitleLine);
-  std::vector<std::string> moves;
-  ChessBrd1->GetMoveList(moves);
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(moves.size()));
-  for (const std::string& move : moves) lines << QString::fromStdString(move);
+  ChessBrd1->GetMoveList(lines);
   ListBox1->SetLines(lines);
   if (ChessBrd1->Thinking()) Wave(QStringLiteral("credits"), 0);
 }
@@ -118,8 +119,14 @@ void TForm1::Wave(const QString& name, std::int32_t wait) {
   Delay(wait);
 }
 
-void TForm1::Delay(std::int32_t wait) { ResponsiveDelay(wait); }
+void TForm1::Delay(std::int32_t wait) {
+  ResponsiveDelay(wait);
+}
 
-QString TForm1::StatusText() const { return statusPanel_->text(); }
+QString TForm1::StatusText() const {
+  return statusPanel_->text();
+}
 
-void TForm1::SetStatus(const QString& text) { statusPanel_->setText(text); }
+void TForm1::SetStatus(const QString& text) {
+  statusPanel_->setText(text);
+}

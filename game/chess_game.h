@@ -203,9 +203,14 @@ class ChessGame {
   bool KingAttackedAfter(Square from, Square to, bool whiteKing) const;
 
   // do_move.cpp
-  void RecordPositionInSlot(MoveInfo& slot) const;
+  // Writes the current position (squares, castling set, en-passant square)
+  // into the slot of (moveNumber, white) and returns the slot.
+  MoveInfo& RecordPositionInSlot(int moveNumber, bool white);
   void MoveCastlingRook(Square from, Square to);
   void UpdateCastlingSet(Square from);
+
+  // game_end.cpp: IsThreefoldRepetition without the kept answer.
+  bool ScanRecordForRepetition() const;
 
   // record.cpp
   MoveInfo& WritableSlot(int moveNumber, bool white);
@@ -218,6 +223,10 @@ class ChessGame {
   void WriteEnPassant(Square sq);
   void WriteCastling(CastleSet set);
   void SetInitialState();  // squares, side, move, end, ep, castling
+  // Every change of the record's slots, its end or whether the end is
+  // recorded goes through here, so that the repetition answer kept below
+  // is never used for a record it was not computed from.
+  void RecordChanged() { ++recordVersion_; }
   void BumpSharedVersion() { sharedVersion_.fetch_add(1, std::memory_order_acq_rel); }
 
   GameView& view_;
@@ -225,6 +234,10 @@ class ChessGame {
 
   bool gameOver_ = false;
   std::vector<HistoryRow> history_;
+  // A hash of each slot's Board, beside the record and always of its size,
+  // so that the repetition rule compares 8 bytes per earlier position and
+  // the whole text only when they agree. 0 for a slot without a position.
+  std::vector<std::array<std::uint64_t, 2>> boardHashes_;
   char promotionPiece_ = 'q';
   int currentMove_ = 1;
   Square enPassant_ = Square::None;
@@ -236,6 +249,18 @@ class ChessGame {
   // False after ResetGame until a move records the end position: the slot of
   // (1, White) then still belongs to an earlier game.
   bool historyEndRecorded_ = false;
+
+  // IsLegalMove asks the repetition rule at every call, and callers ask
+  // IsLegalMove many times per position; the answer is kept for the record
+  // version and current position it was computed for.
+  std::uint64_t recordVersion_ = 0;
+  struct RepetitionAnswer {
+    std::uint64_t recordVersion = ~std::uint64_t{0};
+    int moveNumber = 0;
+    bool white = true;
+    bool repeated = false;
+  };
+  mutable RepetitionAnswer repetitionAnswer_;
 
   mutable std::mutex sharedMutex_;
   std::atomic<std::uint64_t> sharedVersion_{0};

@@ -31,7 +31,10 @@ bool IsEnPassantRank(Square sq) {
 }  // namespace
 
 ChessGame::ChessGame(GameView& view, TObject* sender)
-    : view_(view), sender_(sender), history_(kInitialHistoryRows) {
+    : view_(view),
+      sender_(sender),
+      history_(kInitialHistoryRows),
+      boardHashes_(kInitialHistoryRows) {
   SetInitialState();
 }
 
@@ -50,6 +53,7 @@ void ChessGame::SetInitialState() {
   historyLastMove_ = 1;
   historyLastWhite_ = true;
   historyEndRecorded_ = false;
+  RecordChanged();
 }
 
 std::string ChessGame::Position() const {

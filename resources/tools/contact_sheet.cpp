@@ -10,8 +10,8 @@ QImage MakeContactSheet(const QImage& set, int scale) {
   const int cell = src.height() / 4;
   const int square = cell + cell / 4;
   const int pad = (square - cell) / 2;
-  const std::array<QRgb, 4> grounds = {qRgb(192, 192, 192), qRgb(128, 128, 128),
-                                       qRgb(255, 255, 0), qRgb(0, 0, 255)};
+  const std::array<QRgb, 4> grounds = {qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 255, 0),
+                                       qRgb(0, 0, 255)};
   QImage sheet(12 * square, int(grounds.size()) * square, QImage::Format_RGB32);
   for (int line = 0; line < int(grounds.size()); ++line) {
     for (int i = 0; i < 12; ++i) {

@@ -6,7 +6,10 @@
 #include <QImageWriter>
 #include <cstdio>
 
+#include "resources/tools/buttons.h"
+#include "resources/tools/marble.h"
 #include "resources/tools/piece_sets.h"
+#include "resources/tools/quantize.h"
 
 namespace {
 
@@ -19,8 +22,8 @@ bool Save(const QDir& root, const QString& path, const QImage& image) {
                  qPrintable(writer.errorString()));
     return false;
   }
-  std::printf("%-28s %4d x %-4d %3lld colours\n", qPrintable(path), image.width(),
-              image.height(), static_cast<long long>(image.colorCount()));
+  std::printf("%-28s %4d x %-4d %3lld colours\n", qPrintable(path), image.width(), image.height(),
+              static_cast<long long>(image.colorCount()));
   return true;
 }
 
@@ -34,6 +37,19 @@ int main(int argc, char** argv) {
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
   bool ok = true;
-  for (const auto& set : zarbel::art::MakePieceSets()) ok = Save(root, set.path, set.image) && ok;
+  namespace art = zarbel::art;
+  for (const auto& set : art::MakePieceSets()) ok = Save(root, set.path, set.image) && ok;
+
+  const QImage marble = art::MakeMarble(640, 480, 1998);
+  ok = Save(root, QStringLiteral("form/marble.bmp"),
+            art::ToIndexed(marble, art::MedianCutPalette(marble, 256))) &&
+       ok;
+
+  ok = Save(root, QStringLiteral("buttons/autoplay_start.bmp"), art::MakeAutoplayStartButton()) &&
+       ok;
+  ok = Save(root, QStringLiteral("buttons/autoplay_stop.bmp"), art::MakeAutoplayStopButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/take_back.bmp"), art::MakeTakeBackButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/ok.png"), art::MakeOkButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/help.png"), art::MakeHelpButton()) && ok;
   return ok ? 0 : 1;
 }

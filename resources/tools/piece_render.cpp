@@ -140,7 +140,9 @@ struct Rgb {
   float r = 0, g = 0, b = 0;
 };
 
-Rgb ToRgb(const QColor& c) { return {float(c.red()), float(c.green()), float(c.blue())}; }
+Rgb ToRgb(const QColor& c) {
+  return {float(c.red()), float(c.green()), float(c.blue())};
+}
 
 Rgb Mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};

@@ -42,6 +42,8 @@ struct PieceStyle {
 QImage RenderPiece(Kind kind, Side side, int size, const PieceStyle& style);
 
 // True where a rendered piece is opaque.
-inline bool IsOpaque(const QImage& colour, int x, int y) { return qAlpha(colour.pixel(x, y)) != 0; }
+inline bool IsOpaque(const QImage& colour, int x, int y) {
+  return qAlpha(colour.pixel(x, y)) != 0;
+}
 
 }  // namespace zarbel::art

@@ -9,8 +9,8 @@
 namespace zarbel::art {
 
 struct PieceSetFile {
-  QString path;   // relative to the resources folder, e.g. "pieces/SET40.bmp"
-  QImage image;   // Format_Indexed8, ready to be written as a BMP
+  QString path;  // relative to the resources folder, e.g. "pieces/SET40.bmp"
+  QImage image;  // Format_Indexed8, ready to be written as a BMP
 };
 
 std::vector<PieceSetFile> MakePieceSets();

@@ -59,8 +59,20 @@ PieceShape Rook() {
       Polygon({{33, 34}, {67, 34}, {69, 72}, {31, 72}}),
       Foot(20, 80, 78),
       RoundedRect(26, 70, 48, 10, 2),
-      Polygon({{24, 11}, {35, 11}, {35, 19}, {44, 19}, {44, 11}, {56, 11}, {56, 19}, {65, 19},
-               {65, 11}, {76, 11}, {76, 29}, {70, 37}, {30, 37}, {24, 29}}),
+      Polygon({{24, 11},
+               {35, 11},
+               {35, 19},
+               {44, 19},
+               {44, 11},
+               {56, 11},
+               {56, 19},
+               {65, 19},
+               {65, 11},
+               {76, 11},
+               {76, 29},
+               {70, 37},
+               {30, 37},
+               {24, 29}}),
   };
   s.details.moveTo(24, 29);
   s.details.lineTo(76, 29);
@@ -89,9 +101,17 @@ PieceShape Bishop() {
 
 PieceShape Queen() {
   PieceShape s;
-  const QPainterPath crown =
-      Polygon({{28, 73}, {16, 31}, {32, 53}, {34, 24}, {43, 51}, {50, 19}, {57, 51}, {66, 24},
-               {68, 53}, {84, 31}, {72, 73}});
+  const QPainterPath crown = Polygon({{28, 73},
+                                      {16, 31},
+                                      {32, 53},
+                                      {34, 24},
+                                      {43, 51},
+                                      {50, 19},
+                                      {57, 51},
+                                      {66, 24},
+                                      {68, 53},
+                                      {84, 31},
+                                      {72, 73}});
   QPainterPath band;
   band.moveTo(27, 70);
   band.quadTo(50, 64, 73, 70);
@@ -111,9 +131,18 @@ PieceShape Queen() {
 
 PieceShape King() {
   PieceShape s;
-  QPainterPath cross =
-      Polygon({{46, 5}, {54, 5}, {54, 11}, {60, 11}, {60, 18}, {54, 18}, {54, 27}, {46, 27},
-               {46, 18}, {40, 18}, {40, 11}, {46, 11}});
+  QPainterPath cross = Polygon({{46, 5},
+                                {54, 5},
+                                {54, 11},
+                                {60, 11},
+                                {60, 18},
+                                {54, 18},
+                                {54, 27},
+                                {46, 27},
+                                {46, 18},
+                                {40, 18},
+                                {40, 11},
+                                {46, 11}});
   QPainterPath crown;
   crown.moveTo(50, 33);
   crown.cubicTo(42, 20, 14, 22, 16, 41);
@@ -150,7 +179,7 @@ PieceShape Knight() {
   head.closeSubpath();
   s.parts = {head, Foot(20, 80, 78)};
   s.details.moveTo(64, 30);
-  s.details.cubicTo(72, 42, 74, 60, 70, 74);  // mane
+  s.details.cubicTo(72, 42, 74, 60, 70, 74);        // mane
   s.details.addEllipse(QPointF(43, 34), 2.5, 2.5);  // eye
   s.details.moveTo(21, 60);
   s.details.lineTo(24, 58);  // nostril
@@ -168,12 +197,18 @@ QPainterPath PieceShape::Body() const {
 
 PieceShape MakePieceShape(Kind kind) {
   switch (kind) {
-    case Kind::Pawn: return Pawn();
-    case Kind::Knight: return Knight();
-    case Kind::Bishop: return Bishop();
-    case Kind::Rook: return Rook();
-    case Kind::Queen: return Queen();
-    case Kind::King: return King();
+    case Kind::Pawn:
+      return Pawn();
+    case Kind::Knight:
+      return Knight();
+    case Kind::Bishop:
+      return Bishop();
+    case Kind::Rook:
+      return Rook();
+    case Kind::Queen:
+      return Queen();
+    case Kind::King:
+      return King();
   }
   return {};
 }

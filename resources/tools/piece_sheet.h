@@ -16,17 +16,15 @@ namespace zarbel::art {
 // on the piece and 0 elsewhere.
 using CellPainter = std::function<QImage(Kind kind, Side side, int cell)>;
 
-struct SheetSpec {
-  int cell = 40;         // side of one cell
-  int width = 240;       // picture width; may cut off part of the last column
+struct SheetLayout {
+  int cell = 40;    // side of one cell
+  int width = 240;  // picture width; may cut off part of the last column
   CellPainter paint;
   // The ground of an image cell, under the transparent pixels.
-  std::function<QColor(Kind kind, Side side)> ground = [](Kind, Side) {
-    return QColor(Qt::white);
-  };
+  std::function<QColor(Kind kind, Side side)> ground = [](Kind, Side) { return QColor(Qt::white); };
 };
 
 // The picture in true colour (Format_RGB32), width x 4 cells.
-QImage BuildSheet(const SheetSpec& spec);
+QImage BuildSheet(const SheetLayout& layout);
 
 }  // namespace zarbel::art

@@ -130,10 +130,17 @@ QImage Paint(Kind kind, Side side) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       switch (drawing[size_t(y)][x]) {
-        case '#': out.setPixel(x, y, qRgb(0, 0, 0)); break;
-        case 'o': out.setPixel(x, y, white ? qRgb(255, 255, 255) : qRgb(0, 0, 0)); break;
-        case '+': out.setPixel(x, y, white ? qRgb(0, 0, 0) : qRgb(255, 255, 255)); break;
-        default: break;
+        case '#':
+          out.setPixel(x, y, qRgb(0, 0, 0));
+          break;
+        case 'o':
+          out.setPixel(x, y, white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+          break;
+        case '+':
+          out.setPixel(x, y, white ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+          break;
+        default:
+          break;
       }
     }
   return out;

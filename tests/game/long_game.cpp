@@ -20,7 +20,8 @@ class Lcg {
 
 std::string SquaresAfter(const ChessGame& game, Square from, Square to) {
   std::string text = game.Position();
-  text[static_cast<std::size_t>(SquareNumber(to) - 1)] = text[static_cast<std::size_t>(SquareNumber(from) - 1)];
+  text[static_cast<std::size_t>(SquareNumber(to) - 1)] =
+      text[static_cast<std::size_t>(SquareNumber(from) - 1)];
   text[static_cast<std::size_t>(SquareNumber(from) - 1)] = ' ';
   return text;
 }

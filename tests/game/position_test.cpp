@@ -35,18 +35,18 @@ TEST_P(PositionWriter, FillsTheSquaresFromTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PositionWriter,
-    testing::Values(
-        PositionRow{"ThreePawns", "PPP", Padded("PPP")},
-        PositionRow{"UnknownLetterLeavesEmpty", "rnbqkbnrpxpppppp", Padded("rnbqkbnrp pppppp")},
-        PositionRow{"LongTextUsesFirst64", kStart + "KKKKKK", kStart},
-        PositionRow{"InitUpperCase", "INIT", kStart},
-        PositionRow{"NewGameMixedCase", "NewGame", kStart},
-        PositionRow{"KeywordWithBlankIsNoKeyword", "init ", Padded(" n")},
-        PositionRow{"EmptyText", "", kEmpty},
-        PositionRow{"NulEndsTheText", "PP\0PP"s, Padded("PP")},
-        PositionRow{"HighBytesLeaveEmpty", "K\xC4\xE4\xFFk", Padded("K   k")},
-        PositionRow{"AllThirteenLetters", " PNBRQKpnbrqk", Padded(" PNBRQKpnbrqk")},
-        PositionRow{"OtherAsciiLeavesEmpty", "_xX@1", kEmpty}),
+    testing::Values(PositionRow{"ThreePawns", "PPP", Padded("PPP")},
+                    PositionRow{"UnknownLetterLeavesEmpty", "rnbqkbnrpxpppppp",
+                                Padded("rnbqkbnrp pppppp")},
+                    PositionRow{"LongTextUsesFirst64", kStart + "KKKKKK", kStart},
+                    PositionRow{"InitUpperCase", "INIT", kStart},
+                    PositionRow{"NewGameMixedCase", "NewGame", kStart},
+                    PositionRow{"KeywordWithBlankIsNoKeyword", "init ", Padded(" n")},
+                    PositionRow{"EmptyText", "", kEmpty},
+                    PositionRow{"NulEndsTheText", "PP\0PP"s, Padded("PP")},
+                    PositionRow{"HighBytesLeaveEmpty", "K\xC4\xE4\xFFk", Padded("K   k")},
+                    PositionRow{"AllThirteenLetters", " PNBRQKpnbrqk", Padded(" PNBRQKpnbrqk")},
+                    PositionRow{"OtherAsciiLeavesEmpty", "_xX@1", kEmpty}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, WritingPositionStopsThinkingPaintsAndKeepsTheRestOfTheGame) {
@@ -83,15 +83,13 @@ TEST_P(EnPassantWriter, StoresOnlyThirdAndSixthRankSquares) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, EnPassantWriter,
-                         testing::Values(EnPassantRow{E3, true}, EnPassantRow{E6, true},
-                                         EnPassantRow{A6, true}, EnPassantRow{H6, true},
-                                         EnPassantRow{A3, true}, EnPassantRow{H3, true},
-                                         EnPassantRow{E4, false}, EnPassantRow{A5, false},
-                                         EnPassantRow{H7, false}, EnPassantRow{A2, false},
-                                         EnPassantRow{None, false},
-                                         EnPassantRow{ToSquare(65), false},
-                                         EnPassantRow{ToSquare(200), false}));
+INSTANTIATE_TEST_SUITE_P(
+    Squares, EnPassantWriter,
+    testing::Values(EnPassantRow{E3, true}, EnPassantRow{E6, true}, EnPassantRow{A6, true},
+                    EnPassantRow{H6, true}, EnPassantRow{A3, true}, EnPassantRow{H3, true},
+                    EnPassantRow{E4, false}, EnPassantRow{A5, false}, EnPassantRow{H7, false},
+                    EnPassantRow{A2, false}, EnPassantRow{None, false},
+                    EnPassantRow{ToSquare(65), false}, EnPassantRow{ToSquare(200), false}));
 
 TEST_F(GameTest, EnPassantCannotBeClearedByWriting) {
   game.SetEnPassant(E3);

@@ -7,8 +7,8 @@ std::string SquareText(Square sq) {
 }
 
 void RecordingView::AnimateMove(Square from, Square to, int ms) {
-  std::string entry = "AnimateMove " + SquareText(from) + " " + SquareText(to) + " " +
-                      std::to_string(ms);
+  std::string entry =
+      "AnimateMove " + SquareText(from) + " " + SquareText(to) + " " + std::to_string(ms);
   if (game != nullptr) entry += std::string(" on-from:") + game->PieceAt(from);
   log.push_back(entry);
 }
@@ -19,7 +19,9 @@ void ConnectEvents(ChessGame& game, std::vector<std::string>& log) {
       log.push_back(name + " " + SquareText(a) + " " + SquareText(b));
     };
   };
-  auto notify = [&log](std::string name) { return [&log, name](TObject*) { log.push_back(name); }; };
+  auto notify = [&log](std::string name) {
+    return [&log, name](TObject*) { log.push_back(name); };
+  };
   game.OnLegalMove = move("OnLegalMove");
   game.OnCastle = move("OnCastle");
   game.OnCheck = move("OnCheck");

@@ -25,14 +25,12 @@ TEST_P(SquareFunctions, NumberFileRankAndShade) {
   EXPECT_EQ(SquareAt(row.file, row.rank), row.sq);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, SquareFunctions,
-                         testing::Values(SquareRow{A8, 1, 1, 8, true}, SquareRow{H8, 8, 8, 8, false},
-                                         SquareRow{A1, 57, 1, 1, false},
-                                         SquareRow{H1, 64, 8, 1, true},
-                                         SquareRow{E2, 53, 5, 2, true},
-                                         SquareRow{D4, 36, 4, 4, false},
-                                         SquareRow{E3, 45, 5, 3, false},
-                                         SquareRow{D6, 20, 4, 6, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Corners, SquareFunctions,
+    testing::Values(SquareRow{A8, 1, 1, 8, true}, SquareRow{H8, 8, 8, 8, false},
+                    SquareRow{A1, 57, 1, 1, false}, SquareRow{H1, 64, 8, 1, true},
+                    SquareRow{E2, 53, 5, 2, true}, SquareRow{D4, 36, 4, 4, false},
+                    SquareRow{E3, 45, 5, 3, false}, SquareRow{D6, 20, 4, 6, false}));
 
 TEST(SquareAt, EveryBoardSquareRoundTrips) {
   for (int n = 1; n <= 64; ++n) {
@@ -70,14 +68,16 @@ TEST_P(LetterColors, DecidedByCharacterRanges) {
       << static_cast<int>(static_cast<unsigned char>(GetParam().letter));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, LetterColors,
-    testing::Values(ColorRow{'K', kWhitePiece}, ColorRow{'P', kWhitePiece}, ColorRow{'B', kWhitePiece},
-                    ColorRow{'R', kWhitePiece}, ColorRow{'C', kWhitePiece}, ColorRow{'A', kNoPiece},
-                    ColorRow{'S', kNoPiece}, ColorRow{'k', kBlackPiece}, ColorRow{'b', kBlackPiece},
-                    ColorRow{'r', kBlackPiece}, ColorRow{'a', kNoPiece}, ColorRow{'s', kNoPiece},
-                    ColorRow{' ', kNoPiece}, ColorRow{'_', kNoPiece}, ColorRow{'\0', kNoPiece},
-                    ColorRow{'\xE4', kNoPiece}, ColorRow{'\xC2', kNoPiece}));
+INSTANTIATE_TEST_SUITE_P(Ranges, LetterColors,
+                         testing::Values(ColorRow{'K', kWhitePiece}, ColorRow{'P', kWhitePiece},
+                                         ColorRow{'B', kWhitePiece}, ColorRow{'R', kWhitePiece},
+                                         ColorRow{'C', kWhitePiece}, ColorRow{'A', kNoPiece},
+                                         ColorRow{'S', kNoPiece}, ColorRow{'k', kBlackPiece},
+                                         ColorRow{'b', kBlackPiece}, ColorRow{'r', kBlackPiece},
+                                         ColorRow{'a', kNoPiece}, ColorRow{'s', kNoPiece},
+                                         ColorRow{' ', kNoPiece}, ColorRow{'_', kNoPiece},
+                                         ColorRow{'\0', kNoPiece}, ColorRow{'\xE4', kNoPiece},
+                                         ColorRow{'\xC2', kNoPiece}));
 
 TEST(CastleSet, BitsFollowTheMemberOrder) {
   EXPECT_EQ(CastleSet{CanStillCastle::WhiteKingSide}.Bits(), 1);
