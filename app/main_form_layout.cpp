@@ -110,19 +110,20 @@ void TForm1::ApplyBoardSettings() {
   board->SetAnimateMoves(true);
   board->SetAnimationDelay(0);
   board->SetBoardLines(true);
-  board->BorderBitmapObject() = QImage(QString::fromLatin1(zarbel::resources::kMarbleTexture));
-  board->SetBorderColor(RGBColor(255, 255, 0));
+  board->FillBorderBitmap(QImage(QString::fromLatin1(zarbel::resources::kMarbleTexture)));
+  board->SetBorderColor(TColor::FromRgb(255, 255, 0));
   board->SetCastlingAllowed(CastleSet::All());
   board->SetComputerPlaysBlack(true);
   board->SetComputerPlaysWhite(false);
-  TFont& coordFont = board->CoordFontObject();
+  TFont coordFont;
   coordFont.Name = QStringLiteral("Arial");
   coordFont.SetPixelHeight(9);
   coordFont.Color = clWhite;
   coordFont.Style = 0;
+  board->FillCoordFont(coordFont);
   // Filled in before StandardSize, whose loading then builds the pieces from it.
-  board->CustomPieceSetObject() = QImage(QString::fromLatin1(zarbel::resources::kCustomPieceSet));
-  board->SetDisplayCoords(kAllCoords);
+  board->FillCustomPieceSet(QImage(QString::fromLatin1(zarbel::resources::kCustomPieceSet)));
+  board->SetDisplayCoords(CoordSet::All());
   board->SetPosition(
       QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
   board->SetResizable(false);
@@ -131,8 +132,8 @@ void TForm1::ApplyBoardSettings() {
   board->SetSearchDepth(1);
   board->SetSizeOfBorder(24);
   board->SetSizeOfSquare(41);
-  board->SetSquareColorDark(RGBColor(0, 0, 255));
-  board->SetSquareColorLight(RGBColor(255, 255, 0));
+  board->SetSquareColorDark(TColor::FromRgb(0, 0, 255));
+  board->SetSquareColorLight(TColor::FromRgb(255, 255, 0));
   board->SetStandardSize(StandardSet::Size40);
   board->SetWhiteOnTop(false);
   board->SetWhiteToMove(true);

@@ -73,13 +73,13 @@ class MainFormTest : public QObject {
     QCOMPARE(b.SearchDepth(), 1);
     QCOMPARE(b.SizeOfSquare(), 41);
     QCOMPARE(b.SizeOfBorder(), 24);
-    QCOMPARE(b.BorderColor(), RGBColor(255, 255, 0));
-    QCOMPARE(b.SquareColorLight(), RGBColor(255, 255, 0));
-    QCOMPARE(b.SquareColorDark(), RGBColor(0, 0, 255));
-    QCOMPARE(b.DisplayCoords(), kAllCoords);
+    QCOMPARE(b.BorderColor(), TColor::FromRgb(255, 255, 0));
+    QCOMPARE(b.SquareColorLight(), TColor::FromRgb(255, 255, 0));
+    QCOMPARE(b.SquareColorDark(), TColor::FromRgb(0, 0, 255));
+    QCOMPARE(b.DisplayCoords(), CoordSet::All());
     QVERIFY(b.BoardLines());
-    QCOMPARE(b.CoordFontObject().PixelHeight(), 9);
-    QCOMPARE(b.CoordFontObject().Color, clWhite);
+    QCOMPARE(b.CoordFont().PixelHeight(), 9);
+    QCOMPARE(b.CoordFont().Color, clWhite);
   }
 
   void controlsSitWhereTheyBelong_data() {

@@ -2,6 +2,8 @@
 // hand-over and end, on a real game model.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/thread/fixture.h"
 
 namespace thread_test {
@@ -358,6 +360,9 @@ TEST_F(ThreadFixture, DesignModeHasNoEngineAndTheSettersOnlyStore) {
 struct DepthRow {
   std::int32_t written;
   std::int32_t stored;
+  friend void PrintTo(const DepthRow& row, std::ostream* os) {
+    *os << row.written << " stores " << row.stored;
+  }
 };
 
 class SearchDepthTest : public ThreadFixture, public ::testing::WithParamInterface<DepthRow> {};

@@ -51,9 +51,10 @@ class ThreadFixture : public ::testing::Test {
   TChessThread::State State() { return Engine().CurrentState(); }
 
   // Serves the loop until the engine sleeps or is parked with nothing queued.
-  bool SettlesAsleep() {
+  bool SettlesAsleep(std::chrono::milliseconds timeout = 30s) {
     return loop.ProcessUntil(
-        [this] { return State() == TChessThread::State::Sleeping && loop.QueuedCount() == 0; });
+        [this] { return State() == TChessThread::State::Sleeping && loop.QueuedCount() == 0; },
+        timeout);
   }
 
   std::size_t EngineMoves() const {
