@@ -21,9 +21,13 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   }
   // idToggled covers the mouse, the arrow keys and SetItemIndex alike; the
   // button that loses its check reports too, and is not a change of its own.
-  connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+  connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    // Tab enters the group at its selected item only; the arrow keys move
+    // within it.
+    group_->button(id)->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
     if (checked && OnClick) OnClick();
   });
+  for (QAbstractButton* button : group_->buttons()) button->setFocusPolicy(Qt::ClickFocus);
 }
 
 int TRadioGroup::ItemIndex() const {

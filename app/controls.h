@@ -17,7 +17,8 @@ class QRadioButton;
 /// A captioned group of radio buttons in one column with one selected item.
 /// OnClick is raised by every change of the selection: by the user (mouse or
 /// arrow keys) and by SetItemIndex, synchronously, at that point. Setting the
-/// item that is already selected raises nothing.
+/// item that is already selected raises nothing. Tab enters the group at its
+/// selected item; the arrow keys move the selection within it.
 class TRadioGroup : public QGroupBox {
  public:
   TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);

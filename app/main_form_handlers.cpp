@@ -4,8 +4,6 @@
 
 #include <QLabel>
 #include <QStringList>
-#include <string>
-#include <vector>
 
 #include "app/controls.h"
 #include "app/help_viewer.h"
@@ -110,11 +108,8 @@ void TForm1::ChessBrd1Mate(TObject*, Square, Square) {
 
 void TForm1::UpdateListBox() {
   SetStatus(kTitleLine);
-  std::vector<std::string> moves;
-  ChessBrd1->GetMoveList(moves);
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(moves.size()));
-  for (const std::string& move : moves) lines << QString::fromStdString(move);
+  ChessBrd1->GetMoveList(lines);
   ListBox1->SetLines(lines);
   if (ChessBrd1->Thinking()) Wave(QStringLiteral("credits"), 0);
 }

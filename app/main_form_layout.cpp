@@ -17,6 +17,7 @@
 #include "app/pictures.h"
 #include "app/sound_player.h"
 #include "board/chess_brd.h"
+#include "resources/resource_paths.h"
 
 namespace {
 
@@ -103,22 +104,28 @@ void TForm1::CreateBoard() {
 }
 
 void TForm1::ApplyBoardSettings() {
+  // In the order the board stores its properties; the pictures and the font
+  // are filled into the board's own objects, without a setter or a repaint.
   TChessBrd* board = ChessBrd1;
   board->SetAnimateMoves(true);
   board->SetAnimationDelay(0);
   board->SetBoardLines(true);
-  board->FillBorderBitmap(QImage(QStringLiteral(":/form/marble.bmp")));
+  board->FillBorderBitmap(QImage(QString::fromLatin1(zarbel::resources::kMarbleTexture)));
   board->SetBorderColor(TColor::FromRgb(255, 255, 0));
   board->SetCastlingAllowed(CastleSet::All());
   board->SetComputerPlaysBlack(true);
   board->SetComputerPlaysWhite(false);
-  QFont coordFont = PixelFont(QStringLiteral("Arial"), 9, false);
-  board->FillCoordFont(coordFont, TColor::FromRgb(255, 255, 255));
+  TFont coordFont;
+  coordFont.Name = QStringLiteral("Arial");
+  coordFont.SetPixelHeight(9);
+  coordFont.Color = clWhite;
+  coordFont.Style = 0;
+  board->FillCoordFont(coordFont);
   // Filled in before StandardSize, whose loading then builds the pieces from it.
-  board->FillCustomPieceSet(QImage(QStringLiteral(":/form/custom_set.bmp")));
+  board->FillCustomPieceSet(QImage(QString::fromLatin1(zarbel::resources::kCustomPieceSet)));
   board->SetDisplayCoords(CoordSet::All());
   board->SetPosition(
-      std::string("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
+      QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
   board->SetResizable(false);
   board->SetResizeMinSize(100);
   board->SetResizeMaxSize(1000);
@@ -163,19 +170,19 @@ void TForm1::CreatePanel() {
   SetGround(Label1, QColor(192, 192, 192));
 
   SpeedButton1 = MakeToolButton(Panel1, 40, QStringLiteral("Autoplay starten"),
-                                QStringLiteral(":/buttons/autoplay_start.bmp"));
+                                QString::fromLatin1(zarbel::resources::kAutoplayStartButton));
   SpeedButton3 = MakeToolButton(Panel1, 72, QStringLiteral("Autoplay anhalten"),
-                                QStringLiteral(":/buttons/autoplay_stop.bmp"));
+                                QString::fromLatin1(zarbel::resources::kAutoplayStopButton));
   SpeedButton2 = MakeToolButton(Panel1, 104, QStringLiteral("einen Zug zurück"),
-                                QStringLiteral(":/buttons/take_back.bmp"));
+                                QString::fromLatin1(zarbel::resources::kTakeBackButton));
 
   BitBtn1 = new TBitBtn(QStringLiteral("&Neues Spiel"), 8, 8, Panel1);
   BitBtn1->setGeometry(24, 264, 113, 25);
-  BitBtn1->setIcon(PushButtonIcon(QStringLiteral(":/buttons/ok.png")));
+  BitBtn1->setIcon(PushButtonIcon(QString::fromLatin1(zarbel::resources::kOkButton)));
   BitBtn1->setDefault(true);
   BitBtn2 = new TBitBtn(QStringLiteral("&Hilfe anzeigen"), 4, 10, Panel1);
   BitBtn2->setGeometry(24, 296, 113, 25);
-  BitBtn2->setIcon(PushButtonIcon(QStringLiteral(":/buttons/help.png")));
+  BitBtn2->setIcon(PushButtonIcon(QString::fromLatin1(zarbel::resources::kHelpButton)));
 
   SpinEdit1 = new TSpinEdit(Panel1);
   SpinEdit1->setGeometry(104, 136, 33, 24);

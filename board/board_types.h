@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 struct TObject;
 
@@ -17,15 +18,37 @@ enum class StandardSet : std::uint8_t {
   SizeOrvan40
 };
 
-// Sides of the frame that carry coordinate labels: a set in one byte.
-enum DisplayCoords : std::uint8_t {
-  West = 1 << 0,
-  North = 1 << 1,
-  East = 1 << 2,
-  South = 1 << 3
+// One side of the frame; the value is its bit number in a CoordSet.
+enum class DisplayCoords : std::uint8_t { West = 0, North = 1, East = 2, South = 3 };
+
+// The sides of the frame that carry coordinate labels, in one byte: bit 0
+// West, bit 1 North, bit 2 East, bit 3 South. Other bits are kept and mean
+// nothing.
+class CoordSet {
+ public:
+  constexpr CoordSet() = default;
+  constexpr explicit CoordSet(std::uint8_t bits) : bits_(bits) {}
+  constexpr CoordSet(std::initializer_list<DisplayCoords> sides) {
+    for (DisplayCoords side : sides) Include(side);
+  }
+  static constexpr CoordSet All() { return CoordSet(0x0F); }
+
+  constexpr bool Contains(DisplayCoords side) const { return (bits_ >> Bit(side)) & 1u; }
+  constexpr void Include(DisplayCoords side) {
+    bits_ = static_cast<std::uint8_t>(bits_ | (1u << Bit(side)));
+  }
+  constexpr void Exclude(DisplayCoords side) {
+    bits_ = static_cast<std::uint8_t>(bits_ & ~(1u << Bit(side)));
+  }
+  constexpr std::uint8_t Bits() const { return bits_; }
+  constexpr bool Empty() const { return bits_ == 0; }
+
+  friend constexpr bool operator==(CoordSet, CoordSet) = default;
+
+ private:
+  static constexpr unsigned Bit(DisplayCoords side) { return static_cast<unsigned>(side); }
+  std::uint8_t bits_ = 0;
 };
-using CoordSet = std::uint8_t;
-constexpr CoordSet kAllCoords = West | North | East | South;
 
 // Pointer shapes by their numeric identifiers, which applications store.
 using TCursor = std::int16_t;

@@ -90,6 +90,23 @@ void TChessBrd::SetLineStyle(const TPen& pen) {
   PaintBoard();
 }
 
+void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
+  TFont filled;
+  filled.Name = font.family();
+  if (font.pixelSize() > 0) {
+    filled.SetPixelHeight(font.pixelSize());
+  } else {
+    filled.Size = static_cast<int>(font.pointSizeF() + 0.5);
+  }
+  filled.Color = color;
+  filled.Pitch = font.fixedPitch() ? TFontPitch::fpFixed : TFontPitch::fpDefault;
+  filled.Style = static_cast<std::uint8_t>((font.bold() ? fsBold : 0) |
+                                           (font.italic() ? fsItalic : 0) |
+                                           (font.underline() ? fsUnderline : 0) |
+                                           (font.strikeOut() ? fsStrikeOut : 0));
+  coordFont_ = filled;
+}
+
 QString TChessBrd::Position() const { return QString::fromLatin1(game_.Position()); }
 
 void TChessBrd::SetPosition(const QString& text) {

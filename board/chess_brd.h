@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "board/board_types.h"
 #include "board/drag_client.h"
@@ -51,14 +53,14 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   Q_PROPERTY(int AnimationDelay READ AnimationDelay WRITE SetAnimationDelay)
   Q_PROPERTY(bool BoardLines READ BoardLines WRITE SetBoardLines)
   Q_PROPERTY(QImage BorderBitmap READ BorderBitmap WRITE SetBorderBitmap)
-  Q_PROPERTY(quint32 BorderColor READ BorderColor WRITE SetBorderColor)
+  Q_PROPERTY(quint32 BorderColor READ BorderColorValue WRITE SetBorderColorValue)
   Q_PROPERTY(quint8 CastlingAllowed READ CastlingAllowedBits WRITE SetCastlingAllowedBits)
   Q_PROPERTY(bool ComputerPlaysBlack READ ComputerPlaysBlack WRITE SetComputerPlaysBlack)
   Q_PROPERTY(bool ComputerPlaysWhite READ ComputerPlaysWhite WRITE SetComputerPlaysWhite)
   Q_PROPERTY(bool Thinking READ Thinking WRITE SetThinking)
   Q_PROPERTY(int CurrentMove READ CurrentMove WRITE SetCurrentMove)
   Q_PROPERTY(QImage CustomPieceSet READ CustomPieceSet WRITE SetCustomPieceSet)
-  Q_PROPERTY(quint8 DisplayCoords READ DisplayCoords WRITE SetDisplayCoords)
+  Q_PROPERTY(quint8 DisplayCoords READ DisplayCoordsBits WRITE SetDisplayCoordsBits)
   Q_PROPERTY(quint8 EnPassant READ EnPassantNumber WRITE SetEnPassantNumber)
   Q_PROPERTY(QString Position READ Position WRITE SetPosition)
   Q_PROPERTY(bool Resizable READ Resizable WRITE SetResizable)
@@ -67,8 +69,8 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   Q_PROPERTY(int SearchDepth READ SearchDepth WRITE SetSearchDepth)
   Q_PROPERTY(int SizeOfBorder READ SizeOfBorder WRITE SetSizeOfBorder)
   Q_PROPERTY(int SizeOfSquare READ SizeOfSquare WRITE SetSizeOfSquare)
-  Q_PROPERTY(quint32 SquareColorDark READ SquareColorDark WRITE SetSquareColorDark)
-  Q_PROPERTY(quint32 SquareColorLight READ SquareColorLight WRITE SetSquareColorLight)
+  Q_PROPERTY(quint32 SquareColorDark READ SquareColorDarkValue WRITE SetSquareColorDarkValue)
+  Q_PROPERTY(quint32 SquareColorLight READ SquareColorLightValue WRITE SetSquareColorLightValue)
   Q_PROPERTY(QImage SquareDark READ SquareDark WRITE SetSquareDark)
   Q_PROPERTY(QImage SquareLight READ SquareLight WRITE SetSquareLight)
   Q_PROPERTY(quint8 StandardSize READ StandardSizeOrdinal WRITE SetStandardSizeOrdinal)
@@ -77,7 +79,7 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   Q_PROPERTY(int ThinkingPriority READ ThinkingPriorityOrdinal WRITE SetThinkingPriorityOrdinal)
   Q_PROPERTY(qint16 DragCursor READ DragCursor WRITE SetDragCursor)
   Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-  Q_PROPERTY(bool Visible READ isVisible WRITE setVisible)
+  Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
 
   // First, because the event references below are bound to the game's own
   // event objects.
@@ -169,6 +171,8 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   // Any text: see ChessGame::SetPosition. Characters beyond Latin-1 count as
   // no piece. Ends with a full repaint.
   void SetPosition(const QString& text);
+  // The same for a text of bytes.
+  void SetPosition(std::string_view text) { game_.SetPosition(text); }
   bool Resizable() const { return resizable_; }
   void SetResizable(bool value) { resizable_ = value; }
   int ResizeMinSize() const { return resizeMinSize_; }
@@ -236,15 +240,19 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   // The thinking thread; null in design mode.
   TChessThread* Engine() const { return thinking_.Engine(); }
 
-  // ---- The board's own objects, for filling in stored settings directly:
-  // changing them repaints and rebuilds nothing (the next full repaint, or
-  // for the custom set the next BuildPieceImages, takes them up).
-  QImage& BorderBitmapObject() { return borderBitmap_; }
-  QImage& SquareLightObject() { return squareLight_; }
-  QImage& SquareDarkObject() { return squareDark_; }
-  QImage& CustomPieceSetObject() { return customPieceSet_; }
-  TFont& CoordFontObject() { return coordFont_; }
-  TPen& LineStyleObject() { return lineStyle_; }
+  // ---- Filling the board's own objects directly, as stored settings are
+  // loaded: the content is copied, nothing is repainted or rebuilt (the next
+  // full repaint, or for the custom set the next BuildPieceImages, takes it
+  // up). A custom set is taken as it is, valid or not.
+  void FillBorderBitmap(const QImage& picture) { borderBitmap_ = picture; }
+  void FillSquareLight(const QImage& picture) { squareLight_ = picture; }
+  void FillSquareDark(const QImage& picture) { squareDark_ = picture; }
+  void FillCustomPieceSet(const QImage& picture) { customPieceSet_ = picture; }
+  void FillCoordFont(const TFont& font) { coordFont_ = font; }
+  // The family, pixel or point size, weight, slant and pitch of `font`, in
+  // `color`.
+  void FillCoordFont(const QFont& font, TColor color);
+  void FillLineStyle(const TPen& pen) { lineStyle_ = pen; }
 
   // ---- Game operations, forwarded to the game model.
   ChessGame& Game() { return game_; }
@@ -257,6 +265,7 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   bool MakeMove(Square from, Square to) { return game_.MakeMove(from, to); }
   // Appends one line per recorded half-move to `list`.
   void GetMoveList(QStringList& list) const;
+  void GetMoveList(std::vector<std::string>& list) const { game_.GetMoveList(list); }
   bool TakeBackMove() { return game_.TakeBackMove(); }
   bool GoToMove(int moveNumber, bool white) { return game_.GoToMove(moveNumber, white); }
   bool GameOver() const { return game_.GameOver(); }
@@ -356,6 +365,16 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
 
  private:
   // Property adaptors for Qt's meta-object system.
+  quint32 BorderColorValue() const { return borderColor_.Value(); }
+  void SetBorderColorValue(quint32 v) { SetBorderColor(TColor(v)); }
+  quint32 SquareColorDarkValue() const { return squareColorDark_.Value(); }
+  void SetSquareColorDarkValue(quint32 v) { SetSquareColorDark(TColor(v)); }
+  quint32 SquareColorLightValue() const { return squareColorLight_.Value(); }
+  void SetSquareColorLightValue(quint32 v) { SetSquareColorLight(TColor(v)); }
+  quint8 DisplayCoordsBits() const { return displayCoords_.Bits(); }
+  void SetDisplayCoordsBits(quint8 bits) { SetDisplayCoords(CoordSet(bits)); }
+  // Shown with its window unless hidden on purpose.
+  bool Visible() const { return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide); }
   quint8 CastlingAllowedBits() const { return CastlingAllowed().Bits(); }
   void SetCastlingAllowedBits(quint8 bits) { SetCastlingAllowed(CastleSet(bits)); }
   quint8 EnPassantNumber() const { return static_cast<quint8>(SquareNumber(EnPassant())); }
@@ -427,7 +446,7 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   int boardTop_ = 24;
   bool whiteOnTop_ = false;
   bool boardLines_ = false;
-  CoordSet displayCoords_ = 0;
+  CoordSet displayCoords_;
   TColor borderColor_ = clBlack;
   TColor squareColorLight_ = clSilver;
   TColor squareColorDark_ = clGray;

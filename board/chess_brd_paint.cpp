@@ -140,7 +140,7 @@ void TChessBrd::PaintBorder() {
 }
 
 void TChessBrd::DrawLabels(QPainter& painter) {
-  if (displayCoords_ == 0) return;
+  if (displayCoords_.Empty()) return;
   const int w = width();
   const int h = height();
   const int s = sizeOfSquare_;
@@ -164,10 +164,10 @@ void TChessBrd::DrawLabels(QPainter& painter) {
   for (int i = 0; i <= 7; ++i) {
     const QString digit = QString::number(whiteOnTop_ ? i + 1 : 8 - i);
     const QString letter(QChar::fromLatin1(letters[i]));
-    if (displayCoords_ & West) textAt(e, b + i * s + o, digit);
-    if (displayCoords_ & East) textAt(w - b + e, b + i * s + o, digit);
-    if (displayCoords_ & North) textAt(b + i * s + o, e - q, letter);
-    if (displayCoords_ & South) textAt(b + i * s + o, h - b + e - q, letter);
+    if (displayCoords_.Contains(DisplayCoords::West)) textAt(e, b + i * s + o, digit);
+    if (displayCoords_.Contains(DisplayCoords::East)) textAt(w - b + e, b + i * s + o, digit);
+    if (displayCoords_.Contains(DisplayCoords::North)) textAt(b + i * s + o, e - q, letter);
+    if (displayCoords_.Contains(DisplayCoords::South)) textAt(b + i * s + o, h - b + e - q, letter);
   }
   painter.restore();
 }

@@ -203,7 +203,9 @@ class ChessGame {
   bool KingAttackedAfter(Square from, Square to, bool whiteKing) const;
 
   // do_move.cpp
-  void RecordPositionInSlot(MoveInfo& slot) const;
+  // Writes the current position (squares, castling set, en-passant square)
+  // into the slot of (moveNumber, white) and returns the slot.
+  MoveInfo& RecordPositionInSlot(int moveNumber, bool white);
   void MoveCastlingRook(Square from, Square to);
   void UpdateCastlingSet(Square from);
 
@@ -232,6 +234,10 @@ class ChessGame {
 
   bool gameOver_ = false;
   std::vector<HistoryRow> history_;
+  // A hash of each slot's Board, beside the record and always of its size,
+  // so that the repetition rule compares 8 bytes per earlier position and
+  // the whole text only when they agree. 0 for a slot without a position.
+  std::vector<std::array<std::uint64_t, 2>> boardHashes_;
   char promotionPiece_ = 'q';
   int currentMove_ = 1;
   Square enPassant_ = Square::None;

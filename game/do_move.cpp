@@ -3,6 +3,7 @@
 // hand-over and the main window rely on.
 #include <cctype>
 
+#include "game/board_hash.h"
 #include "game/chess_game.h"
 
 namespace {
@@ -29,10 +30,14 @@ char UpperAscii(char c) {
 
 }  // namespace
 
-void ChessGame::RecordPositionInSlot(MoveInfo& slot) const {
+MoveInfo& ChessGame::RecordPositionInSlot(int moveNumber, bool white) {
+  MoveInfo& slot = WritableSlot(moveNumber, white);
   slot.Board = Position();
   slot.Castling = castling_;
   slot.EpSq = enPassant_;
+  const std::size_t row = moveNumber < 0 ? 0 : static_cast<std::size_t>(moveNumber);
+  boardHashes_[row][white ? 0 : 1] = BoardHash(slot.Board);
+  return slot;
 }
 
 bool ChessGame::DoMove(Square from, Square to) {
@@ -53,10 +58,12 @@ bool ChessGame::DoMove(Square from, Square to) {
       MoveInfo& gap = WritableSlot(currentMove_, true);
       gap.OldSq = Square::None;
       gap.NewSq = Square::None;
-      if (!historyEndRecorded_) gap = MoveInfo{};
+      if (!historyEndRecorded_) {
+        gap = MoveInfo{};
+        boardHashes_[static_cast<std::size_t>(currentMove_)][0] = 0;
+      }
     }
-    MoveInfo& slot = WritableSlot(currentMove_, whiteToMove_);
-    RecordPositionInSlot(slot);
+    MoveInfo& slot = RecordPositionInSlot(currentMove_, whiteToMove_);
     slot.OldSq = from;
     slot.NewSq = to;
   }
@@ -134,7 +141,7 @@ bool ChessGame::DoMove(Square from, Square to) {
     draw = true;
   }
 
-  RecordPositionInSlot(WritableSlot(currentMove_, whiteToMove_));
+  RecordPositionInSlot(currentMove_, whiteToMove_);
   SetHistoryEnd(currentMove_, whiteToMove_);
   historyEndRecorded_ = true;
   RecordChanged();

@@ -1,6 +1,7 @@
 // The end of a game: check, the material rule and the repetition rule.
 #include <cstring>
 
+#include "game/board_hash.h"
 #include "game/chess_game.h"
 
 namespace {
@@ -61,6 +62,7 @@ bool ChessGame::ScanRecordForRepetition() const {
   // end, or a slot left from an earlier game) has nothing to repeat.
   if (!IsRecordedPosition(currentMove_, whiteToMove_)) return false;
   const std::string& current = HistorySlot(currentMove_, whiteToMove_).Board;
+  const std::uint64_t currentHash = BoardHash(current);
   int repeats = 0;
   int n = currentMove_;
   bool white = whiteToMove_;
@@ -73,6 +75,7 @@ bool ChessGame::ScanRecordForRepetition() const {
       white = true;
     }
     if (n < 1) break;
+    if (boardHashes_[static_cast<std::size_t>(n)][white ? 0 : 1] != currentHash) continue;
     const std::string& earlier = HistorySlot(n, white).Board;
     if (earlier.size() == 64 && std::memcmp(earlier.data(), current.data(), 64) == 0) {
       if (++repeats >= 2) return true;

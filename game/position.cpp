@@ -31,7 +31,10 @@ bool IsEnPassantRank(Square sq) {
 }  // namespace
 
 ChessGame::ChessGame(GameView& view, TObject* sender)
-    : view_(view), sender_(sender), history_(kInitialHistoryRows) {
+    : view_(view),
+      sender_(sender),
+      history_(kInitialHistoryRows),
+      boardHashes_(kInitialHistoryRows) {
   SetInitialState();
 }
 

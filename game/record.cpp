@@ -26,7 +26,10 @@ MoveInfo& ChessGame::WritableSlot(int moveNumber, bool white) {
   // with the game and no slot lies outside it. A number below 1 cannot
   // occur; row 0 takes it rather than anything outside the record.
   const std::size_t row = moveNumber < 0 ? 0 : static_cast<std::size_t>(moveNumber);
-  if (row >= history_.size()) history_.resize(row + row / 2 + 1);
+  if (row >= history_.size()) {
+    history_.resize(row + row / 2 + 1);
+    boardHashes_.resize(history_.size());
+  }
   RecordChanged();
   return history_[row][white ? 0 : 1];
 }

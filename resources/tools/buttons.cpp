@@ -8,8 +8,7 @@
 namespace zarbel::art {
 namespace {
 
-// The sixteen colours every 16-colour picture of the old desktop could rely
-// on; the tool-button pictures keep to them.
+// The standard sixteen-colour palette; the tool-button pictures keep to it.
 const QList<QRgb> kSixteen = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
@@ -52,8 +51,8 @@ QImage FromDrawing(const Drawing& d) {
   return out;
 }
 
-// The disabled look of the old desktop: the darker part of the picture, in
-// grey, over a white copy one pixel down and to the right, as if etched in.
+// The classic disabled look: the darker part of the picture in grey over a
+// white copy one pixel down and to the right, as if etched into the button.
 QImage Disabled(const QImage& normal) {
   QImage out(16, 16, QImage::Format_RGB32);
   out.fill(kToolGround);

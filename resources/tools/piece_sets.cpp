@@ -54,13 +54,13 @@ CellPainter Vector(PieceStyle style) {
   return [style](Kind kind, Side side, int cell) { return RenderPiece(kind, side, cell, style); };
 }
 
-PieceSetFile Fixed(const QString& path, const SheetSpec& spec, const QList<QRgb>& palette) {
-  return {path, ToIndexed(BuildSheet(spec), palette)};
+PieceSetFile Fixed(const QString& path, const SheetLayout& layout, const QList<QRgb>& palette) {
+  return {path, ToIndexed(BuildSheet(layout), palette)};
 }
 
 // 256-colour sets keep pure black and white exact for the masks.
-PieceSetFile Rich(const QString& path, const SheetSpec& spec) {
-  const QImage sheet = BuildSheet(spec);
+PieceSetFile Rich(const QString& path, const SheetLayout& layout) {
+  const QImage sheet = BuildSheet(layout);
   QList<QRgb> palette = MedianCutPalette(sheet, 254);
   palette.removeAll(kBlack);
   palette.removeAll(kWhite);
@@ -85,7 +85,7 @@ std::vector<PieceSetFile> MakePieceSets() {
       Fixed(QStringLiteral("pieces/SET80.bmp"), {80, 480, Vector(LineArt(3.0))}, {kBlack, kWhite}));
   files.push_back(Rich(QStringLiteral("pieces/SETKELT36.bmp"), {36, 216, Vector(CarvedWood())}));
 
-  SheetSpec orvan{40, 240, Vector(Polished())};
+  SheetLayout orvan{40, 240, Vector(Polished())};
   orvan.ground = [](Kind kind, Side) {
     const bool royal = kind == Kind::Queen || kind == Kind::King;
     return royal ? QColor(198, 228, 186) : QColor(150, 96, 52);

@@ -16,7 +16,7 @@ namespace zarbel::art {
 // on the piece and 0 elsewhere.
 using CellPainter = std::function<QImage(Kind kind, Side side, int cell)>;
 
-struct SheetSpec {
+struct SheetLayout {
   int cell = 40;    // side of one cell
   int width = 240;  // picture width; may cut off part of the last column
   CellPainter paint;
@@ -25,6 +25,6 @@ struct SheetSpec {
 };
 
 // The picture in true colour (Format_RGB32), width x 4 cells.
-QImage BuildSheet(const SheetSpec& spec);
+QImage BuildSheet(const SheetLayout& layout);
 
 }  // namespace zarbel::art

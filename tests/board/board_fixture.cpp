@@ -29,8 +29,8 @@ void ApplyMainWindowSettings(TChessBrd& board, const QImage& marble, const QImag
   board.SetAnimateMoves(true);
   board.SetAnimationDelay(0);
   board.SetBoardLines(true);
-  board.BorderBitmapObject() = marble;
-  board.SetBorderColor(RGBColor(255, 255, 0));
+  board.FillBorderBitmap(marble);
+  board.SetBorderColor(TColor::FromRgb(255, 255, 0));
   board.SetCastlingAllowed(CastleSet::All());
   board.SetComputerPlaysBlack(true);
   board.SetComputerPlaysWhite(false);
@@ -38,9 +38,9 @@ void ApplyMainWindowSettings(TChessBrd& board, const QImage& marble, const QImag
   font.Name = QStringLiteral("Arial");
   font.SetPixelHeight(9);
   font.Color = clWhite;
-  board.CoordFontObject() = font;
-  board.CustomPieceSetObject() = customSet;
-  board.SetDisplayCoords(West | North | East | South);
+  board.FillCoordFont(font);
+  board.FillCustomPieceSet(customSet);
+  board.SetDisplayCoords(CoordSet::All());
   board.SetPosition(QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
   board.SetResizable(false);
   board.SetResizeMinSize(100);
@@ -48,8 +48,8 @@ void ApplyMainWindowSettings(TChessBrd& board, const QImage& marble, const QImag
   board.SetSearchDepth(1);
   board.SetSizeOfBorder(24);
   board.SetSizeOfSquare(41);
-  board.SetSquareColorDark(RGBColor(0, 0, 255));
-  board.SetSquareColorLight(RGBColor(255, 255, 0));
+  board.SetSquareColorDark(TColor::FromRgb(0, 0, 255));
+  board.SetSquareColorLight(TColor::FromRgb(255, 255, 0));
   board.SetStandardSize(StandardSet::Size40);
   board.SetWhiteOnTop(false);
   board.SetWhiteToMove(true);

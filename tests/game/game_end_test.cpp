@@ -68,7 +68,7 @@ struct GameOverRow {
 
 class GameOverFlag : public GameTest, public testing::WithParamInterface<GameOverRow> {};
 
-constexpr std::string_view kMateIn1 = "6k1/5ppp/8/8/8/8/8/R5K1";      // a1-a8 mates
+constexpr std::string_view kMateIn1 = "6k1/5ppp/8/8/8/8/8/R5K1";   // a1-a8 mates
 constexpr std::string_view kStaleMateIn1 = "k7/8/2Q5/8/8/8/8/7K";  // c6-b6 stalemates
 
 TEST_P(GameOverFlag, SetOnlyWhenTheEndIsAnnouncedToAHandler) {
@@ -213,9 +213,9 @@ TEST_P(StaleSlot, IsNotUsedToJudgeTheReply) {
   view.log.clear();
 
   ASSERT_TRUE(game.DoMove(row.move.first, row.move.second));
-  EXPECT_EQ(EventsOnly(view.log), (Log{"OnLegalMove " + SquareText(row.move.first) + " " +
-                                           SquareText(row.move.second),
-                                       "OnPaint"}));
+  EXPECT_EQ(EventsOnly(view.log),
+            (Log{"OnLegalMove " + SquareText(row.move.first) + " " + SquareText(row.move.second),
+                 "OnPaint"}));
   EXPECT_FALSE(game.GameOver());
   EXPECT_TRUE(game.HasLegalMove());
 }
