@@ -42,6 +42,8 @@ TEST(SharedFields, SnapshotsTakenDuringPlayAreConsistent) {
     }
   });
 
+  // Play starts only once the reader is reading.
+  while (snapshots.load() == 0) std::this_thread::yield();
   for (int round = 0; round < 3; ++round) {
     for (auto [from, to] : played.moves) ASSERT_TRUE(game.DoMove(from, to));
     while (game.TakeBackMove()) {
@@ -55,7 +57,6 @@ TEST(SharedFields, SnapshotsTakenDuringPlayAreConsistent) {
   done = true;
   reader.join();
   EXPECT_EQ(bad.load(), 0);
-  EXPECT_GT(snapshots.load(), 0);
 }
 
 }  // namespace
