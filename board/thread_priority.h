@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// Priority of the engine thread, from lowest to highest.
+enum class TThreadPriority : std::uint8_t {
+  tpIdle,
+  tpLowest,
+  tpLower,
+  tpNormal,
+  tpHigher,
+  tpHighest,
+  tpTimeCritical
+};
