@@ -15,11 +15,25 @@ namespace {
 
 using enum Square;
 
+// Paints slowly, so that the reader gets many chances to look between one
+// write of a move and the next: an unguarded write then shows as a race.
+class SlowView : public SilentView {
+ public:
+  void PaintSquare(Square) override { Pause(); }
+  void DrawPiece(Square, char) override { Pause(); }
+  void DrawGridLines() override { Pause(); }
+
+ private:
+  static void Pause() {
+    for (int i = 0; i < 3; ++i) std::this_thread::yield();
+  }
+};
+
 TEST(SharedFields, SnapshotsTakenDuringPlayAreConsistent) {
   const LongGame played = PlayLongGame(200, 7u);
   ASSERT_EQ(played.moves.size(), 200u);
 
-  SilentView view;
+  SlowView view;
   ChessGame game(view, nullptr);
   std::atomic<bool> done{false};
   std::atomic<long> snapshots{0};
@@ -42,10 +56,9 @@ TEST(SharedFields, SnapshotsTakenDuringPlayAreConsistent) {
     }
   });
 
-  // Let the reader get going first, so that it really overlaps the writes.
+  // Play starts only once the reader is reading.
   while (snapshots.load() == 0) std::this_thread::yield();
-
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 2; ++round) {
     for (auto [from, to] : played.moves) ASSERT_TRUE(game.DoMove(from, to));
     while (game.TakeBackMove()) {
     }
