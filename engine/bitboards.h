@@ -126,6 +126,53 @@ inline constexpr std::array<Bitboard, 64> kDiagonalLines =
 inline constexpr std::array<Bitboard, 64> kQueenLines = detail::MakeLines(
     {kNorthWest, kNorth, kNorthEast, kWest, kEast, kSouthWest, kSouth, kSouthEast});
 
+namespace detail {
+
+// For each pair of squares on one line: the direction from the first to the
+// second, and the squares strictly between them.
+struct LineTables {
+  std::array<std::array<std::int8_t, 64>, 64> direction{};
+  std::array<std::array<Bitboard, 64>, 64> between{};
+};
+
+constexpr LineTables MakeLineTables() {
+  LineTables tables{};
+  for (int a = 0; a < 64; ++a) {
+    for (int b = 0; b < 64; ++b) tables.direction[a][b] = -1;
+    for (int d = 0; d < 8; ++d) {
+      Bitboard passed = 0;
+      int file = a % 8 + kDirectionFile[d];
+      int row = a / 8 + kDirectionRank[d];
+      while (OnBoard(file, row)) {
+        const int b = row * 8 + file;
+        tables.direction[a][b] = static_cast<std::int8_t>(d);
+        tables.between[a][b] = passed;
+        passed |= Bit(b);
+        file += kDirectionFile[d];
+        row += kDirectionRank[d];
+      }
+    }
+  }
+  return tables;
+}
+
+}  // namespace detail
+
+inline constexpr detail::LineTables kLineTables = detail::MakeLineTables();
+
+// Direction from a to b, or -1 when they share no line.
+inline int DirectionTo(int a, int b) {
+  return kLineTables.direction[a][b];
+}
+// Squares strictly between a and b on their line (empty if none).
+inline Bitboard Between(int a, int b) {
+  return kLineTables.between[a][b];
+}
+// Whether a direction runs along a rank or file (else along a diagonal).
+constexpr bool IsOrthogonal(int d) {
+  return d == kNorth || d == kWest || d == kEast || d == kSouth;
+}
+
 // The nearest occupied square along direction d from s, or -1.
 inline int NearestBlocker(int d, int s, Bitboard occupied) {
   const Bitboard blockers = kRays[d][s] & occupied;

@@ -181,12 +181,28 @@ class ChessEngine {
   void PutPiece(int square, int color, int piece);
   void ClearSquare(int square);
 
-  bool SideToMoveInCheck();
+  // Whether the side to move is in check, computed once per position.
+  bool SideToMoveInCheck() {
+    const std::int8_t state = checkState_[Ply];
+    return state >= 0 ? state == 1 : ComputeCheckState();
+  }
+  bool ComputeCheckState();
+  bool IsAttackedWith(int square, int side, Bitboard occupied) const;
+  Bitboard AttackersOf(int square, int side) const;
+  void MakeMoveOnBoard(EngineMove move, int side);
+  void UndoRookOrVictim(EngineMove move, int side);
   void RecomputeDerivedState();
 
-  void GeneratePawnMoves(int s, bool capturesOnly);
-  void GenerateSlider(int s, int piece, bool capturesOnly);
-  void GenerateLeaper(int s, int piece, bool capturesOnly);
+  template <bool CapturesOnly>
+  void GenerateList();
+  template <bool CapturesOnly>
+  void GeneratePawnMoves(int s);
+  template <bool CapturesOnly, int... Ds>
+  void GenerateSlider(int s, int piece);
+  template <bool CapturesOnly, int D>
+  void GenerateRay(int s, int piece, Bitboard occupied, Bitboard enemy);
+  template <bool CapturesOnly>
+  void GenerateLeaper(int s, int piece);
   void GenerateEnPassant();
   void Push(int from, int to, int promote, int flags, int score);
   void RecordLine(EngineMove m);
@@ -195,8 +211,10 @@ class ChessEngine {
   // Occupied squares by colour and by piece code (both colours).
   std::array<Bitboard, 2> colorSet_{};
   std::array<Bitboard, 6> pieceSet_{};
-  // Sum of EvalTable over each colour's pieces, kept by every board change.
+  // Sum of EvalTable over each colour's pieces, kept by every board change,
+  // and its value before the move made at each ply.
   std::array<std::int32_t, 2> tableScore_{};
+  std::array<std::array<std::int32_t, 2>, kMaxPly + 1> savedTableScore_{};
   // Pawns per colour and file; files a..h at 1..8, 0 and 9 stay 0.
   std::array<std::array<std::int32_t, 10>, 2> pawnFileCount_{};
   // PickNextMove's knowledge of the moves still to try at each ply: the
@@ -205,8 +223,24 @@ class ChessEngine {
   std::array<std::int32_t, kMaxPly> pickMax_{};
   std::array<std::int32_t, kMaxPly> pickCount_{};
   std::array<std::int32_t, kMaxPly> pickNext_{};
-  // Whether the side to move at each ply is in check, once known.
+  // Whether the side to move at each ply is in check, once known, and when
+  // it is: the squares a move other than the king's must reach to end the
+  // check (the checker and the squares between it and the king).
   std::array<std::int8_t, kMaxPly + 1> checkState_{};
+  std::array<Bitboard, kMaxPly + 1> evasionTargets_{};
+
+  // Pawn-structure terms (doubled, isolated, passed) depend only on where
+  // the pawns of both colours stand and on EvalTable, so they are kept in a
+  // small table by pawn placement, cleared whenever EvalTable is rebuilt.
+  struct PawnEntry {
+    Bitboard white = ~Bitboard{0};  // both all ones: an empty slot
+    Bitboard black = ~Bitboard{0};
+    std::int32_t score[2] = {0, 0};
+  };
+  static constexpr int kPawnEntries = 4096;
+  int PawnStructureScore(int color) const;
+  const PawnEntry& PawnStructure() const;
+  mutable std::array<PawnEntry, kPawnEntries> pawnEntries_{};
 
   bool rootLineWritten_ = false;
 };

@@ -140,48 +140,37 @@ bool ChessEngine::CastleSquaresFree(int to) const {
   return true;
 }
 
-bool ChessEngine::SideToMoveInCheck() {
+bool ChessEngine::ComputeCheckState() {
   std::int8_t& state = checkState_[Ply];
-  if (state == kCheckUnknown) state = InCheck(SideToMove) ? 1 : 0;
-  return state == 1;
+  state = 0;
+  const Bitboard kings = pieceSet_[kKing] & colorSet_[SideToMove];
+  if (kings == 0) return false;
+  // With several kings (a hand-made position) the first one counts.
+  const int king = bitboards::FirstSquare(kings);
+  if (!IsAttacked(king, Opponent)) return false;
+  state = 1;
+  const Bitboard checkers = AttackersOf(king, Opponent);
+  if (checkers & (checkers - 1)) {
+    evasionTargets_[Ply] = 0;  // double check: only the king can move
+  } else {
+    const int checker = bitboards::FirstSquare(checkers);
+    evasionTargets_[Ply] = Bit(checker) | bitboards::Between(king, checker);
+  }
+  return true;
 }
 
-bool ChessEngine::TryMove(EngineMove move) {
+[[gnu::always_inline]] inline void ChessEngine::MakeMoveOnBoard(EngineMove move, int side) {
   const int f = move.From;
   const int t = move.To;
   const int flags = move.Flags;
-  const int side = SideToMove;
 
-  if (flags & CastleFlag) {
-    if (SideToMoveInCheck()) return false;
-    const CastleRoute* route = FindCastleRoute(t);
-    if (route == nullptr) return false;
-    // Castling is generated from the rights alone. Without the king on its
-    // home square and the rook in its corner the castling would conjure a
-    // rook or leave a coloured square without a piece, so it is refused.
-    if (BoardColor[f] != side || BoardPiece[f] != kKing || BoardColor[route->rookFrom] != side ||
-        BoardPiece[route->rookFrom] != kRook) {
-      return false;
-    }
-    if (!CastleSquaresFree(t)) return false;
-    ClearSquare(route->rookFrom);
-    PutPiece(route->rookTo, side, kRook);
-  } else if (flags & EnPassantFlag) {
-    // Only a position set up by hand can name an en-passant square without
-    // the pawn that passed over it; taking it back would conjure a pawn.
-    const int victim = side == kWhite ? t + 8 : t - 8;
-    if (BoardColor[t] != kEmpty || BoardColor[victim] != (side ^ 1) ||
-        BoardPiece[victim] != kPawn) {
-      return false;
-    }
-  }
-
-  // Whether the mover's king may be exposed: only when it was in check,
-  // moves itself, or the moving piece leaves a line to it (an en passant
-  // capture also clears the victim's square).
-  const bool wasInCheck = SideToMoveInCheck();
-
-  UndoStack[Ply] = UndoRecord{move, BoardPiece[t], CastleRights, EnPassantSquare, FiftyCount};
+  UndoRecord& record = UndoStack[Ply];
+  record.Move = move;
+  record.Captured = BoardPiece[t];
+  record.CastleRights = CastleRights;
+  record.EnPassantSquare = EnPassantSquare;
+  record.FiftyCount = FiftyCount;
+  savedTableScore_[Ply] = tableScore_;
   ++Ply;
   checkState_[Ply] = kCheckUnknown;
 
@@ -219,13 +208,76 @@ bool ChessEngine::TryMove(EngineMove move) {
 
   SideToMove ^= 1;
   Opponent ^= 1;
+}
 
+bool ChessEngine::TryMove(EngineMove move) {
+  const int f = move.From;
+  const int t = move.To;
+  const int flags = move.Flags;
+  const int side = SideToMove;
+  const int enemy = side ^ 1;
+
+  if (flags & CastleFlag) {
+    if (SideToMoveInCheck()) return false;
+    const CastleRoute* route = FindCastleRoute(t);
+    if (route == nullptr) return false;
+    // Castling is generated from the rights alone. Without the king on its
+    // home square and the rook in its corner the castling would conjure a
+    // rook or leave a coloured square without a piece, so it is refused.
+    if (BoardColor[f] != side || BoardPiece[f] != kKing || BoardColor[route->rookFrom] != side ||
+        BoardPiece[route->rookFrom] != kRook) {
+      return false;
+    }
+    if (!CastleSquaresFree(t)) return false;
+    ClearSquare(route->rookFrom);
+    PutPiece(route->rookTo, side, kRook);
+  } else if (flags & EnPassantFlag) {
+    // Only a position set up by hand can name an en-passant square without
+    // the pawn that passed over it; taking it back would conjure a pawn.
+    const int victim = side == kWhite ? t + 8 : t - 8;
+    if (BoardColor[t] != kEmpty || BoardColor[victim] != enemy || BoardPiece[victim] != kPawn) {
+      return false;
+    }
+  }
+
+  // The move is legal unless it leaves the mover's first king attacked.
+  // Most moves can be judged without the full attack test, or refused
+  // before they are made; every shortcut gives the full test's answer.
   const Bitboard kings = pieceSet_[kKing] & colorSet_[side];
-  if (kings == 0) return true;  // no king, never in check
-  const int king = bitboards::FirstSquare(kings);
-  const bool exposed = wasInCheck || moving == kKing || (flags & EnPassantFlag) ||
-                       (bitboards::kQueenLines[king] & fromBit) != 0;
-  if (exposed && IsAttacked(king, side ^ 1)) {
+  const int king = kings ? bitboards::FirstSquare(kings) : -1;
+  const bool singleKing = kings != 0 && (kings & (kings - 1)) == 0;
+  const bool special = (flags & (CastleFlag | EnPassantFlag)) != 0;
+  bool fullTest = kings != 0;
+  if (singleKing && !special) {
+    const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
+    if (f == king) {
+      // The king's own step: the to-square must not be attacked once the
+      // king has left its square.
+      if (IsAttackedWith(t, enemy, occupied & ~Bit(f))) return false;
+      fullTest = false;
+    } else if (SideToMoveInCheck()) {
+      // Another piece must take the checker or step between.
+      if ((evasionTargets_[Ply] & Bit(t)) == 0) return false;
+    } else {
+      // Not in check: only the line from the king through the vacated
+      // square can open, towards an enemy slider beyond it.
+      const int d = bitboards::DirectionTo(king, f);
+      if (d < 0) {
+        fullTest = false;
+      } else {
+        const Bitboard after = (occupied & ~Bit(f)) | Bit(t);
+        const int n = bitboards::NearestBlocker(d, king, after);
+        const Bitboard sliders =
+            (pieceSet_[bitboards::IsOrthogonal(d) ? kRook : kBishop] | pieceSet_[kQueen]) &
+            colorSet_[enemy] & ~Bit(t);
+        if (n >= 0 && (sliders & Bit(n))) return false;
+        fullTest = false;
+      }
+    }
+  }
+
+  MakeMoveOnBoard(move, side);
+  if (fullTest && InCheck(side)) {
     UndoMove();
     return false;
   }
@@ -245,6 +297,7 @@ void ChessEngine::UndoMove() {
   CastleRights = record.CastleRights;
   EnPassantSquare = record.EnPassantSquare;
   FiftyCount = record.FiftyCount;
+  tableScore_ = savedTableScore_[Ply];
 
   const int placed = BoardPiece[t];
   const int moved = (m.Flags & PromotionFlag) ? kPawn : placed;
@@ -253,7 +306,6 @@ void ChessEngine::UndoMove() {
   colorSet_[side] ^= fromBit | toBit;
   pieceSet_[placed] ^= toBit;
   pieceSet_[moved] ^= fromBit;
-  tableScore_[side] += EvalTable[side][moved][f] - EvalTable[side][placed][t];
   if (moved == kPawn) {
     ++pawnFileCount_[side][f % 8 + 1];
     if (placed == kPawn) --pawnFileCount_[side][t % 8 + 1];
@@ -268,28 +320,39 @@ void ChessEngine::UndoMove() {
     const int victimColor = Opponent;
     colorSet_[victimColor] ^= toBit;
     pieceSet_[captured] ^= toBit;
-    tableScore_[victimColor] += EvalTable[victimColor][captured][t];
     if (captured == kPawn) ++pawnFileCount_[victimColor][t % 8 + 1];
     BoardColor[t] = victimColor;
     BoardPiece[t] = captured;
   }
+  if (m.Flags & (CastleFlag | EnPassantFlag)) UndoRookOrVictim(m, side);
+}
 
+// The rare second piece of a move: the castling rook goes home, the pawn
+// taken en passant comes back. The table sums were restored as a whole.
+[[gnu::noinline]] void ChessEngine::UndoRookOrVictim(EngineMove m, int side) {
+  const int t = m.To;
+  const auto saved = tableScore_;
   if (m.Flags & CastleFlag) {
     const CastleRoute* route = FindCastleRoute(t);
     ClearSquare(route->rookTo);
     PutPiece(route->rookFrom, side, kRook);
+  } else {
+    PutPiece(side == kWhite ? t + 8 : t - 8, side ^ 1, kPawn);
   }
-  if (m.Flags & EnPassantFlag) PutPiece(side == kWhite ? t + 8 : t - 8, Opponent, kPawn);
+  tableScore_ = saved;
 }
 
 bool ChessEngine::IsAttacked(int square, int side) const {
+  return IsAttackedWith(square, side, colorSet_[kWhite] | colorSet_[kBlack]);
+}
+
+bool ChessEngine::IsAttackedWith(int square, int side, Bitboard occupied) const {
   using namespace bitboards;
   const Bitboard them = colorSet_[side];
   if (kKnightAttacks[square] & pieceSet_[kKnight] & them) return true;
   if (kKingAttacks[square] & pieceSet_[kKing] & them) return true;
   if (kPawnAttackers[side][square] & pieceSet_[kPawn] & them) return true;
 
-  const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
   const Bitboard straight = (pieceSet_[kRook] | pieceSet_[kQueen]) & them;
   if (kOrthogonalLines[square] & straight) {
     for (int d : {kNorth, kWest, kEast, kSouth}) {
@@ -305,6 +368,22 @@ bool ChessEngine::IsAttacked(int square, int side) const {
     }
   }
   return false;
+}
+
+bitboards::Bitboard ChessEngine::AttackersOf(int square, int side) const {
+  using namespace bitboards;
+  const Bitboard them = colorSet_[side];
+  const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
+  Bitboard attackers = (kKnightAttacks[square] & pieceSet_[kKnight]) |
+                       (kKingAttacks[square] & pieceSet_[kKing]) |
+                       (kPawnAttackers[side][square] & pieceSet_[kPawn]);
+  const Bitboard straight = pieceSet_[kRook] | pieceSet_[kQueen];
+  const Bitboard diagonal = pieceSet_[kBishop] | pieceSet_[kQueen];
+  for (int d = 0; d < 8; ++d) {
+    const int n = NearestBlocker(d, square, occupied);
+    if (n >= 0 && ((IsOrthogonal(d) ? straight : diagonal) & Bit(n))) attackers |= Bit(n);
+  }
+  return attackers & them;
 }
 
 bool ChessEngine::InCheck(int side) const {

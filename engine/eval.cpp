@@ -6,6 +6,8 @@
 // Evaluate only adds the structure terms of the pawns and rooks.
 #include "engine/chess_engine.h"
 
+#include <bit>
+
 namespace zarbel::engine {
 namespace {
 
@@ -54,39 +56,63 @@ void ChessEngine::BuildEvalTables() {
       if (kingFile >= 0 && kingFile <= 2) EvalTable[color][kPawn][s] += QueenSideShelter[t];
     }
   }
-  // The running table sums depend on the tables.
+  // The running table sums and the pawn-structure scores depend on the tables.
   RecomputeDerivedState();
+  pawnEntries_.fill(PawnEntry{});
+}
+
+int ChessEngine::PawnStructureScore(int color) const {
+  using namespace bitboards;
+  const int other = color ^ 1;
+  const auto& own = pawnFileCount_[color];
+  const auto& enemy = pawnFileCount_[other];
+  int score = 0;
+  for (Bitboard pawns = pieceSet_[kPawn] & colorSet_[color]; pawns; pawns &= pawns - 1) {
+    const int s = FirstSquare(pawns);
+    const int f = s % 8 + 1;
+    if (own[f] > 1) score -= 5;  // doubled: each pawn of the file pays
+    if (own[f - 1] == 0 && own[f + 1] == 0) {
+      score -= 20;  // isolated
+      if (enemy[f] == 0) score -= 10;
+    }
+    if (enemy[f - 1] == 0 && enemy[f] == 0 && enemy[f + 1] == 0) {
+      score += 2 * EvalTable[color][kPawn][s];  // passed: three times its entry in all
+    }
+  }
+  return score;
+}
+
+const ChessEngine::PawnEntry& ChessEngine::PawnStructure() const {
+  const Bitboard white = pieceSet_[kPawn] & colorSet_[kWhite];
+  const Bitboard black = pieceSet_[kPawn] & colorSet_[kBlack];
+  const std::uint64_t key =
+      (white * 0x9E3779B97F4A7C15ull) ^ (std::rotl(black, 29) * 0xC2B2AE3D27D4EB4Full);
+  PawnEntry& entry = pawnEntries_[key >> 52];
+  if (entry.white != white || entry.black != black) {
+    entry.white = white;
+    entry.black = black;
+    entry.score[kWhite] = PawnStructureScore(kWhite);
+    entry.score[kBlack] = PawnStructureScore(kBlack);
+  }
+  return entry;
 }
 
 int ChessEngine::Evaluate() const {
   using namespace bitboards;
-  int score[2] = {tableScore_[kWhite], tableScore_[kBlack]};
-
+  const PawnEntry& pawns = PawnStructure();
+  int score[2] = {tableScore_[kWhite] + pawns.score[kWhite],
+                  tableScore_[kBlack] + pawns.score[kBlack]};
   for (int color = kWhite; color <= kBlack; ++color) {
-    const int other = color ^ 1;
     const auto& own = pawnFileCount_[color];
-    const auto& enemy = pawnFileCount_[other];
-    for (Bitboard pawns = pieceSet_[kPawn] & colorSet_[color]; pawns; pawns &= pawns - 1) {
-      const int s = FirstSquare(pawns);
-      const int f = s % 8 + 1;
-      if (own[f] > 1) score[color] -= 5;  // doubled
-      if (own[f - 1] == 0 && own[f + 1] == 0) {
-        score[color] -= 20;  // isolated
-        if (enemy[f] == 0) score[color] -= 10;
-      }
-      if (enemy[f - 1] == 0 && enemy[f] == 0 && enemy[f + 1] == 0) {
-        score[color] += 2 * EvalTable[color][kPawn][s];  // passed
-      }
-    }
+    const auto& enemy = pawnFileCount_[color ^ 1];
     for (Bitboard rooks = pieceSet_[kRook] & colorSet_[color]; rooks; rooks &= rooks - 1) {
       const int f = FirstSquare(rooks) % 8 + 1;
       if (own[f] == 0) {
-        score[color] += 10;  // half-open file
+        score[color] += 10;  // no own pawn on the file
         if (enemy[f] == 0) score[color] += 5;
       }
     }
   }
-
   return SideToMove == kWhite ? score[kWhite] - score[kBlack] : score[kBlack] - score[kWhite];
 }
 

@@ -2,6 +2,11 @@
 // takes the first of equally scored moves, so squares are visited a8 to h1,
 // a piece's directions in table order and each ray from near to far, then
 // castlings, then captures en passant.
+//
+// Own pieces are visited through their square set, lowest square first,
+// which is the a8-to-h1 order. A knight's or king's directions in table
+// order (mailbox offsets -21 .. 21, resp. -11 .. 11) reach squares in
+// increasing order, so their target sets are listed lowest square first too.
 #include "engine/chess_engine.h"
 
 namespace zarbel::engine {
@@ -17,62 +22,13 @@ constexpr bool IsOnFileH(int s) {
   return s % 8 == 7;
 }
 
-// The ray directions of each piece, in the order of its Directions entries
-// (mailbox offsets -11, -10, -9, -1, 1, 9, 10, 11 are north-west, north,
-// north-east, west, east, south-west, south, south-east).
-struct PieceRays {
-  int count;
-  int direction[8];
-};
-constexpr PieceRays kPieceRays[6] = {
-    {0, {}},                                                                              // pawn
-    {0, {}},                                                                              // knight
-    {4, {kNorthWest, kNorthEast, kSouthWest, kSouthEast}},                                // bishop
-    {4, {kNorth, kWest, kEast, kSouth}},                                                  // rook
-    {8, {kNorthWest, kNorth, kNorthEast, kWest, kEast, kSouthWest, kSouth, kSouthEast}},  // queen
-    {0, {}},                                                                              // king
-};
-
-// Knight and king targets of every square, in the order of the piece's
-// Directions entries, ending with -1.
-struct LeaperTargets {
-  std::array<std::array<std::int8_t, 9>, 64> knight{};
-  std::array<std::array<std::int8_t, 9>, 64> king{};
-};
-
-constexpr LeaperTargets MakeLeaperTargets() {
-  // Directions as (file, rank) steps, in mailbox order.
-  constexpr int kKnightFile[8] = {-1, 1, -2, 2, -2, 2, -1, 1};
-  constexpr int kKnightRow[8] = {-2, -2, -1, -1, 1, 1, 2, 2};
-  constexpr int kKingFile[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-  constexpr int kKingRow[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-  LeaperTargets targets{};
-  for (int s = 0; s < 64; ++s) {
-    int nk = 0;
-    int nK = 0;
-    for (int i = 0; i < 8; ++i) {
-      int file = s % 8 + kKnightFile[i];
-      int row = s / 8 + kKnightRow[i];
-      if (file >= 0 && file < 8 && row >= 0 && row < 8) {
-        targets.knight[s][nk++] = static_cast<std::int8_t>(row * 8 + file);
-      }
-      file = s % 8 + kKingFile[i];
-      row = s / 8 + kKingRow[i];
-      if (file >= 0 && file < 8 && row >= 0 && row < 8) {
-        targets.king[s][nK++] = static_cast<std::int8_t>(row * 8 + file);
-      }
-    }
-    targets.knight[s][nk] = -1;
-    targets.king[s][nK] = -1;
-  }
-  return targets;
+constexpr const std::array<Bitboard, 64>& SliderLines(int piece) {
+  return piece == kBishop ? kDiagonalLines : piece == kRook ? kOrthogonalLines : kQueenLines;
 }
-
-constexpr LeaperTargets kLeaperTargets = MakeLeaperTargets();
 
 }  // namespace
 
-void ChessEngine::Push(int from, int to, int promote, int flags, int score) {
+inline void ChessEngine::Push(int from, int to, int promote, int flags, int score) {
   int& end = EndMove[Ply];
   if (end >= kMoveStackSize) {
     MoveStackOverflow = true;
@@ -101,18 +57,20 @@ void ChessEngine::AddMove(int from, int to, int flags) {
 }
 
 void ChessEngine::AddPromotions(int from, int to, int flags) {
-  for (int k = kKnight; k <= kQueen; ++k)
+  for (int k = kKnight; k <= kQueen; ++k) {
     Push(from, to, k, flags + PromotionFlag, 1000000 + 10 * k);
+  }
 }
 
-void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
+template <bool CapturesOnly>
+void ChessEngine::GeneratePawnMoves(int s) {
   if (SideToMove == kWhite) {
     // A pawn already on its last rank (only a hand-made position has one)
     // has no square in front of it.
     if (s <= 7) return;
     if (!IsOnFileA(s) && BoardColor[s - 9] == kBlack) AddMove(s, s - 9, 17);
     if (!IsOnFileH(s) && BoardColor[s - 7] == kBlack) AddMove(s, s - 7, 17);
-    if (capturesOnly) {
+    if (CapturesOnly) {
       if (s <= 15 && BoardColor[s - 8] == kEmpty) AddMove(s, s - 8, 16);
       return;
     }
@@ -124,7 +82,7 @@ void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
     if (s >= 56) return;
     if (!IsOnFileA(s) && BoardColor[s + 7] == kWhite) AddMove(s, s + 7, 17);
     if (!IsOnFileH(s) && BoardColor[s + 9] == kWhite) AddMove(s, s + 9, 17);
-    if (capturesOnly) {
+    if (CapturesOnly) {
       if (s >= 48 && BoardColor[s + 8] == kEmpty) AddMove(s, s + 8, 16);
       return;
     }
@@ -135,53 +93,55 @@ void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
   }
 }
 
-void ChessEngine::GenerateSlider(int s, int piece, bool capturesOnly) {
-  const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
-  const Bitboard enemy = colorSet_[Opponent];
-  const int attacker = piece;
-  const PieceRays& rays = kPieceRays[piece];
-  for (int i = 0; i < rays.count; ++i) {
-    const int d = rays.direction[i];
-    const Bitboard ray = kRays[d][s];
-    const Bitboard blockers = ray & occupied;
-    int blocker = -1;
-    Bitboard open = ray;
-    if (blockers) {
-      blocker = kIncreasing[d] ? FirstSquare(blockers) : LastSquare(blockers);
-      open &= ~(kRays[d][blocker] | Bit(blocker));
-    }
-    if (!capturesOnly) {
-      // Empty squares from near to far.
-      const int* history = HistoryScore[s].data();
-      if (kIncreasing[d]) {
-        for (Bitboard b = open; b; b &= b - 1) {
-          const int n = FirstSquare(b);
-          Push(s, n, 0, 0, history[n]);
-        }
-      } else {
-        for (Bitboard b = open; b; b &= ~Bit(LastSquare(b))) {
-          const int n = LastSquare(b);
-          Push(s, n, 0, 0, history[n]);
-        }
+template <bool CapturesOnly, int D>
+inline void ChessEngine::GenerateRay(int s, int piece, Bitboard occupied, Bitboard enemy) {
+  const Bitboard ray = kRays[D][s];
+  if (CapturesOnly && (ray & enemy) == 0) return;
+  const Bitboard blockers = ray & occupied;
+  const int blocker =
+      blockers == 0 ? -1 : (kIncreasing[D] ? FirstSquare(blockers) : LastSquare(blockers));
+  if (!CapturesOnly) {
+    // The empty squares before the blocker, from near to far.
+    const Bitboard open = blocker < 0 ? ray : ray & ~(kRays[D][blocker] | Bit(blocker));
+    const std::int32_t* history = HistoryScore[s].data();
+    if (kIncreasing[D]) {
+      for (Bitboard b = open; b; b &= b - 1) {
+        const int n = FirstSquare(b);
+        Push(s, n, 0, 0, history[n]);
+      }
+    } else {
+      for (Bitboard b = open; b; b ^= Bit(LastSquare(b))) {
+        const int n = LastSquare(b);
+        Push(s, n, 0, 0, history[n]);
       }
     }
-    if (blocker >= 0 && (enemy & Bit(blocker))) {
-      Push(s, blocker, 0, CaptureFlag, 1000000 + 10 * BoardPiece[blocker] - attacker);
-    }
+  }
+  if (blocker >= 0 && (enemy & Bit(blocker))) {
+    Push(s, blocker, 0, CaptureFlag, 1000000 + 10 * BoardPiece[blocker] - piece);
   }
 }
 
-void ChessEngine::GenerateLeaper(int s, int piece, bool capturesOnly) {
-  const std::int8_t* targets =
-      piece == kKnight ? kLeaperTargets.knight[s].data() : kLeaperTargets.king[s].data();
-  const int* history = HistoryScore[s].data();
-  for (; *targets >= 0; ++targets) {
-    const int n = *targets;
-    const int color = BoardColor[n];
-    if (color == kEmpty) {
-      if (!capturesOnly) Push(s, n, 0, 0, history[n]);
-    } else if (color == Opponent) {
+template <bool CapturesOnly, int... Ds>
+void ChessEngine::GenerateSlider(int s, int piece) {
+  const Bitboard enemy = colorSet_[Opponent];
+  // Without an enemy piece on its lines a slider has no capture.
+  if (CapturesOnly && (SliderLines(piece)[s] & enemy) == 0) return;
+  const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
+  (GenerateRay<CapturesOnly, Ds>(s, piece, occupied, enemy), ...);
+}
+
+template <bool CapturesOnly>
+void ChessEngine::GenerateLeaper(int s, int piece) {
+  const Bitboard enemy = colorSet_[Opponent];
+  const Bitboard attacks = piece == kKnight ? kKnightAttacks[s] : kKingAttacks[s];
+  const Bitboard targets = attacks & (CapturesOnly ? enemy : ~colorSet_[SideToMove]);
+  const std::int32_t* history = HistoryScore[s].data();
+  for (Bitboard b = targets; b; b &= b - 1) {
+    const int n = FirstSquare(b);
+    if (enemy & Bit(n)) {
       Push(s, n, 0, CaptureFlag, 1000000 + 10 * BoardPiece[n] - piece);
+    } else {
+      Push(s, n, 0, 0, history[n]);
     }
   }
 }
@@ -206,50 +166,64 @@ void ChessEngine::GenerateEnPassant() {
   }
 }
 
-void ChessEngine::GenerateMoves() {
+template <bool CapturesOnly>
+void ChessEngine::GenerateList() {
   const int p = Ply;
   EndMove[p] = FirstMove[p];
+  const Bitboard enemy = colorSet_[Opponent];
+  // Squares a pawn of the side to move attacks are those from which a pawn
+  // of the other colour would attack it.
+  const auto& pawnAttacks = kPawnAttackers[Opponent];
+  const Bitboard promotionRank = SideToMove == kWhite ? 0xFF00ull : 0x00FF000000000000ull;
   for (Bitboard own = colorSet_[SideToMove]; own; own &= own - 1) {
     const int s = FirstSquare(own);
-    const int piece = BoardPiece[s];
-    if (piece == kPawn) {
-      GeneratePawnMoves(s, false);
-    } else if (piece == kKnight || piece == kKing) {
-      GenerateLeaper(s, piece, false);
-    } else {
-      GenerateSlider(s, piece, false);
+    switch (BoardPiece[s]) {
+      case kPawn:
+        // Only captures and promotions count in a capture list.
+        if (CapturesOnly && (pawnAttacks[s] & enemy) == 0 && (promotionRank & Bit(s)) == 0) {
+          break;
+        }
+        GeneratePawnMoves<CapturesOnly>(s);
+        break;
+      case kKnight:
+        GenerateLeaper<CapturesOnly>(s, kKnight);
+        break;
+      case kBishop:
+        GenerateSlider<CapturesOnly, kNorthWest, kNorthEast, kSouthWest, kSouthEast>(s, kBishop);
+        break;
+      case kRook:
+        GenerateSlider<CapturesOnly, kNorth, kWest, kEast, kSouth>(s, kRook);
+        break;
+      case kQueen:
+        GenerateSlider<CapturesOnly, kNorthWest, kNorth, kNorthEast, kWest, kEast, kSouthWest,
+                       kSouth, kSouthEast>(s, kQueen);
+        break;
+      default:
+        GenerateLeaper<CapturesOnly>(s, kKing);
+        break;
     }
   }
-  // Castlings by the rights alone; TryMove tests the squares.
-  if (SideToMove == kWhite) {
-    if (CastleRights & 1) AddMove(60, 62, 2);
-    if (CastleRights & 2) AddMove(60, 58, 2);
-  } else {
-    if (CastleRights & 4) AddMove(4, 6, 2);
-    if (CastleRights & 8) AddMove(4, 2, 2);
+  if (!CapturesOnly) {
+    // Castlings by the rights alone; TryMove tests the squares.
+    if (SideToMove == kWhite) {
+      if (CastleRights & 1) AddMove(60, 62, 2);
+      if (CastleRights & 2) AddMove(60, 58, 2);
+    } else {
+      if (CastleRights & 4) AddMove(4, 6, 2);
+      if (CastleRights & 8) AddMove(4, 2, 2);
+    }
   }
   GenerateEnPassant();
   FirstMove[p + 1] = EndMove[p];
   pickNext_[p] = -1;
 }
 
+void ChessEngine::GenerateMoves() {
+  GenerateList<false>();
+}
+
 void ChessEngine::GenerateCaptures() {
-  const int p = Ply;
-  EndMove[p] = FirstMove[p];
-  for (Bitboard own = colorSet_[SideToMove]; own; own &= own - 1) {
-    const int s = FirstSquare(own);
-    const int piece = BoardPiece[s];
-    if (piece == kPawn) {
-      GeneratePawnMoves(s, true);
-    } else if (piece == kKnight || piece == kKing) {
-      GenerateLeaper(s, piece, true);
-    } else {
-      GenerateSlider(s, piece, true);
-    }
-  }
-  GenerateEnPassant();
-  FirstMove[p + 1] = EndMove[p];
-  pickNext_[p] = -1;
+  GenerateList<true>();
 }
 
 }  // namespace zarbel::engine

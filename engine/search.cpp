@@ -189,17 +189,18 @@ void ChessEngine::PickNextMove(int i) {
   }
   if (best < 0) {
     best = i;
+    int bestScore = MoveStack[i].Score;
     int count = 0;
     for (int j = i; j < end; ++j) {
       const int score = MoveStack[j].Score;
-      if (score > MoveStack[best].Score) {
+      if (score > bestScore) {
         best = j;
-        count = 1;
-      } else if (score == MoveStack[best].Score) {
-        ++count;
+        bestScore = score;
+        count = 0;
       }
+      count += score == bestScore;
     }
-    pickMax_[p] = MoveStack[best].Score;
+    pickMax_[p] = bestScore;
     pickCount_[p] = count;
   }
   --pickCount_[p];
