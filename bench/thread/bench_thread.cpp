@@ -32,7 +32,7 @@ double ProcessCpuSeconds() {
 // Runs the event loop for `ms` milliseconds.
 void RunFor(int ms) {
   QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
   RunFor(seconds * 1000);
   const double cpu = ProcessCpuSeconds() - cpuBefore;
   const double elapsed = static_cast<double>(wall.elapsed()) / 1000.0;
-  std::printf("waiting for a person's move: %.1f ms of processor time in %.2f s = %.3f%% of one core\n",
-              cpu * 1000.0, elapsed, 100.0 * cpu / elapsed);
+  std::printf(
+      "waiting for a person's move: %.1f ms of processor time in %.2f s = %.3f%% of one core\n",
+      cpu * 1000.0, elapsed, 100.0 * cpu / elapsed);
 
   // 2. From MakeMove to the engine's DoMove.
   board->SetAnimateMoves(false);
