@@ -11,7 +11,9 @@
 #include "board/drag_service.h"
 
 namespace {
-bool IsPresent(const QImage& picture) { return picture.width() > 0 && picture.height() > 0; }
+bool IsPresent(const QImage& picture) {
+  return picture.width() > 0 && picture.height() > 0;
+}
 }  // namespace
 
 TChessBrd::TChessBrd(QWidget* parent, bool designMode)
@@ -100,14 +102,15 @@ void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
   }
   filled.Color = color;
   filled.Pitch = font.fixedPitch() ? TFontPitch::fpFixed : TFontPitch::fpDefault;
-  filled.Style = static_cast<std::uint8_t>((font.bold() ? fsBold : 0) |
-                                           (font.italic() ? fsItalic : 0) |
-                                           (font.underline() ? fsUnderline : 0) |
-                                           (font.strikeOut() ? fsStrikeOut : 0));
+  filled.Style = static_cast<std::uint8_t>(
+      (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+      (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
   coordFont_ = filled;
 }
 
-QString TChessBrd::Position() const { return QString::fromLatin1(game_.Position()); }
+QString TChessBrd::Position() const {
+  return QString::fromLatin1(game_.Position());
+}
 
 void TChessBrd::SetPosition(const QString& text) {
   const QByteArray bytes = text.toLatin1();
@@ -126,14 +129,14 @@ void TChessBrd::SetSizeOfBorder(int value) {
   sizeOfBorder_ = value;
   boardLeft_ = value;
   boardTop_ = value;
-  SetWidth(static_cast<int>(
-      std::clamp<long long>(8LL * sizeOfSquare_ + 2LL * value, 0, kMaxExtent)));
+  SetWidth(
+      static_cast<int>(std::clamp<long long>(8LL * sizeOfSquare_ + 2LL * value, 0, kMaxExtent)));
 }
 
 void TChessBrd::SetSizeOfSquare(int value) {
   sizeOfSquare_ = value;
-  SetWidth(static_cast<int>(
-      std::clamp<long long>(8LL * value + 2LL * sizeOfBorder_, 0, kMaxExtent)));
+  SetWidth(
+      static_cast<int>(std::clamp<long long>(8LL * value + 2LL * sizeOfBorder_, 0, kMaxExtent)));
 }
 
 void TChessBrd::SetSquareColorDark(TColor color) {

@@ -43,7 +43,7 @@ class QPainter;
 // SetXxx that stores, limits or ignores the value and repaints where a visual
 // property changes. Pictures, the pen and the font are copied; later changes
 // to the caller's object do not reach the board.
-class TChessBrd : public QWidget, public TObject, public GameView, private DragClient {
+class TChessBrd : public QWidget, public TObject, public GameView, public DragClient {
   Q_OBJECT
   // Published properties, in the order in which they are stored.
   Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves)
@@ -51,14 +51,14 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   Q_PROPERTY(bool BoardLines READ BoardLines WRITE SetBoardLines)
   Q_PROPERTY(QImage BorderBitmap READ BorderBitmap WRITE SetBorderBitmap)
   Q_PROPERTY(quint32 BorderColor READ BorderColorValue WRITE SetBorderColorValue)
-  Q_PROPERTY(quint8 CastlingAllowed READ CastlingAllowedBits WRITE SetCastlingAllowedBits)
+  Q_PROPERTY(int CastlingAllowed READ CastlingAllowedBits WRITE SetCastlingAllowedBits)
   Q_PROPERTY(bool ComputerPlaysBlack READ ComputerPlaysBlack WRITE SetComputerPlaysBlack)
   Q_PROPERTY(bool ComputerPlaysWhite READ ComputerPlaysWhite WRITE SetComputerPlaysWhite)
   Q_PROPERTY(bool Thinking READ Thinking WRITE SetThinking)
   Q_PROPERTY(int CurrentMove READ CurrentMove WRITE SetCurrentMove)
   Q_PROPERTY(QImage CustomPieceSet READ CustomPieceSet WRITE SetCustomPieceSet)
-  Q_PROPERTY(quint8 DisplayCoords READ DisplayCoordsBits WRITE SetDisplayCoordsBits)
-  Q_PROPERTY(quint8 EnPassant READ EnPassantNumber WRITE SetEnPassantNumber)
+  Q_PROPERTY(int DisplayCoords READ DisplayCoordsBits WRITE SetDisplayCoordsBits)
+  Q_PROPERTY(int EnPassant READ EnPassantNumber WRITE SetEnPassantNumber)
   Q_PROPERTY(QString Position READ Position WRITE SetPosition)
   Q_PROPERTY(bool Resizable READ Resizable WRITE SetResizable)
   Q_PROPERTY(int ResizeMinSize READ ResizeMinSize WRITE SetResizeMinSize)
@@ -70,7 +70,7 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   Q_PROPERTY(quint32 SquareColorLight READ SquareColorLightValue WRITE SetSquareColorLightValue)
   Q_PROPERTY(QImage SquareDark READ SquareDark WRITE SetSquareDark)
   Q_PROPERTY(QImage SquareLight READ SquareLight WRITE SetSquareLight)
-  Q_PROPERTY(quint8 StandardSize READ StandardSizeOrdinal WRITE SetStandardSizeOrdinal)
+  Q_PROPERTY(int StandardSize READ StandardSizeOrdinal WRITE SetStandardSizeOrdinal)
   Q_PROPERTY(bool WhiteOnTop READ WhiteOnTop WRITE SetWhiteOnTop)
   Q_PROPERTY(bool WhiteToMove READ WhiteToMove WRITE SetWhiteToMove)
   Q_PROPERTY(int ThinkingPriority READ ThinkingPriorityOrdinal WRITE SetThinkingPriorityOrdinal)
@@ -361,16 +361,23 @@ class TChessBrd : public QWidget, public TObject, public GameView, private DragC
   void SetSquareColorDarkValue(quint32 v) { SetSquareColorDark(TColor(v)); }
   quint32 SquareColorLightValue() const { return squareColorLight_.Value(); }
   void SetSquareColorLightValue(quint32 v) { SetSquareColorLight(TColor(v)); }
-  quint8 DisplayCoordsBits() const { return displayCoords_.Bits(); }
-  void SetDisplayCoordsBits(quint8 bits) { SetDisplayCoords(CoordSet(bits)); }
+  // Sets in one byte and one-byte values take the low byte of an int.
+  int DisplayCoordsBits() const { return displayCoords_.Bits(); }
+  void SetDisplayCoordsBits(int bits) {
+    SetDisplayCoords(CoordSet(static_cast<std::uint8_t>(bits)));
+  }
   // Shown with its window unless hidden on purpose.
   bool Visible() const { return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide); }
-  quint8 CastlingAllowedBits() const { return CastlingAllowed().Bits(); }
-  void SetCastlingAllowedBits(quint8 bits) { SetCastlingAllowed(CastleSet(bits)); }
-  quint8 EnPassantNumber() const { return static_cast<quint8>(SquareNumber(EnPassant())); }
-  void SetEnPassantNumber(quint8 sq) { SetEnPassant(ToSquare(sq)); }
-  quint8 StandardSizeOrdinal() const { return static_cast<quint8>(standardSize_); }
-  void SetStandardSizeOrdinal(quint8 v) { SetStandardSize(static_cast<StandardSet>(v)); }
+  int CastlingAllowedBits() const { return CastlingAllowed().Bits(); }
+  void SetCastlingAllowedBits(int bits) {
+    SetCastlingAllowed(CastleSet(static_cast<std::uint8_t>(bits)));
+  }
+  int EnPassantNumber() const { return SquareNumber(EnPassant()); }
+  void SetEnPassantNumber(int sq) { SetEnPassant(ToSquare(sq)); }
+  int StandardSizeOrdinal() const { return static_cast<int>(standardSize_); }
+  void SetStandardSizeOrdinal(int v) {
+    SetStandardSize(static_cast<StandardSet>(static_cast<std::uint8_t>(v)));
+  }
   int ThinkingPriorityOrdinal() const { return static_cast<int>(thinkingPriority_); }
   void SetThinkingPriorityOrdinal(int v);
 

@@ -20,13 +20,19 @@ void TChessBrd::SetComputerPlaysBlack(bool value) {
   ResumeThinking();
 }
 
-bool TChessBrd::Thinking() const { return false; }
+bool TChessBrd::Thinking() const {
+  return false;
+}
 
 void TChessBrd::SetThinking(bool) {}
 
-void TChessBrd::SetSearchDepth(int depth) { searchDepth_ = depth < 1 ? 1 : (depth > 8 ? 8 : depth); }
+void TChessBrd::SetSearchDepth(int depth) {
+  searchDepth_ = depth < 1 ? 1 : (depth > 8 ? 8 : depth);
+}
 
-void TChessBrd::SetThinkingPriority(TThreadPriority priority) { thinkingPriority_ = priority; }
+void TChessBrd::SetThinkingPriority(TThreadPriority priority) {
+  thinkingPriority_ = priority;
+}
 
 void TChessBrd::SetThinkingPriorityOrdinal(int value) {
   if (value >= static_cast<int>(TThreadPriority::tpIdle) &&

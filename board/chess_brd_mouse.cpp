@@ -187,7 +187,9 @@ void TChessBrd::HandleDragCancel() {
   if (OnIllegalMove) OnIllegalMove(this, dragFromSquare_);
 }
 
-void TChessBrd::PutDraggedPieceBack() { DrawPiece(dragFromSquare_, PieceOn(dragFromSquare_)); }
+void TChessBrd::PutDraggedPieceBack() {
+  DrawPiece(dragFromSquare_, PieceOn(dragFromSquare_));
+}
 
 // ---- The drag service's calls.
 
@@ -203,7 +205,9 @@ void TChessBrd::DragStarted() {
   if (OnStartDrag) OnStartDrag(this);
 }
 
-void TChessBrd::DragCanceled() { HandleDragCancel(); }
+void TChessBrd::DragCanceled() {
+  HandleDragCancel();
+}
 
 void TChessBrd::DragEnded(TObject* target, int x, int y) {
   if (OnEndDrag) OnEndDrag(this, target, x, y);

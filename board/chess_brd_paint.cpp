@@ -7,11 +7,13 @@
 
 namespace {
 
-bool IsPresent(const QImage& picture) { return picture.width() > 0 && picture.height() > 0; }
+bool IsPresent(const QImage& picture) {
+  return picture.width() > 0 && picture.height() > 0;
+}
 
 int ClampToInt(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, -TChessBrd::kMaxExtent * 4LL,
-                                                TChessBrd::kMaxExtent * 4LL));
+  return static_cast<int>(
+      std::clamp<long long>(v, -TChessBrd::kMaxExtent * 4LL, TChessBrd::kMaxExtent * 4LL));
 }
 
 // A line from `from` towards `to` without `to` itself, so that the corner of
@@ -213,8 +215,7 @@ void TChessBrd::DrawLines(QPainter& painter) {
 }
 
 void TChessBrd::DrawGridLines() {
-  if (!boardLines_ || sizeOfSquare_ <= 0 || sizeOfSquare_ > kMaxExtent || surface_.isNull())
-    return;
+  if (!boardLines_ || sizeOfSquare_ <= 0 || sizeOfSquare_ > kMaxExtent || surface_.isNull()) return;
   // The pen keeps the width, style and mode the last frame took from
   // LineStyle; only its colour is set here.
   canvasPen_.Color = lineStyle_.Color;
@@ -225,8 +226,7 @@ void TChessBrd::DrawGridLines() {
 }
 
 void TChessBrd::PaintSquare(Square sq) {
-  if (!IsBoardSquare(sq) || sizeOfSquare_ <= 0 || sizeOfSquare_ > kMaxExtent ||
-      surface_.isNull())
+  if (!IsBoardSquare(sq) || sizeOfSquare_ <= 0 || sizeOfSquare_ > kMaxExtent || surface_.isNull())
     return;
   const QRect rect = SquareRect(sq);
   QPainter painter(&surface_);
@@ -263,7 +263,9 @@ void TChessBrd::DrawPiece(Square sq, char letter) {
   DrawPieceImage(letter, rect.left() + d, rect.top() + d);
 }
 
-QWidget* TChessBrd::Container() { return parentWidget() != nullptr ? parentWidget() : this; }
+QWidget* TChessBrd::Container() {
+  return parentWidget() != nullptr ? parentWidget() : this;
+}
 
 QPoint TChessBrd::ContainerOffset() const {
   return parentWidget() != nullptr ? pos() : QPoint(0, 0);

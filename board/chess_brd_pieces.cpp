@@ -14,8 +14,8 @@ struct BuiltInSet {
 
 // By StandardSet ordinal.
 constexpr BuiltInSet kBuiltInSets[] = {
-    {"SET16", 16, 94},     {"SET32", 32, 192},     {"SET40", 40, 240},     {"SET64", 64, 384},
-    {"SET80", 80, 480},    {"SETKELT36", 36, 216}, {"SETORVAN40", 40, 240},
+    {"SET16", 16, 94},  {"SET32", 32, 192},     {"SET40", 40, 240},      {"SET64", 64, 384},
+    {"SET80", 80, 480}, {"SETKELT36", 36, 216}, {"SETORVAN40", 40, 240},
 };
 
 // Piece letters in the order of the picture's columns, White then Black.
@@ -52,8 +52,7 @@ void TChessBrd::LoadStandardSet() {
 }
 
 void TChessBrd::BuildPieceImages() {
-  const QImage& active =
-      IsValidPieceSet(customPieceSet_) ? customPieceSet_ : standardPieceBitmap_;
+  const QImage& active = IsValidPieceSet(customPieceSet_) ? customPieceSet_ : standardPieceBitmap_;
   const int n = active.height() / 4;
   pieceImageSize_ = n;
   pieceImages_.Reset(n);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdlib>
@@ -40,7 +41,11 @@ void DragService::BeginDrag(DragClient* source, Qt::MouseButton button, QPoint l
       return;
     }
   }
-  sourceWidget_->grabMouse();
+  // Platforms without a pointer of their own (offscreen, minimal) cannot
+  // grab; Qt still sends the mouse to the source while a button is held.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+      QGuiApplication::platformName() != QLatin1String("minimal"))
+    sourceWidget_->grabMouse();
   source->DragStarted();
   if (!sourceWidget_ && source_ == source) Finish();
 }
@@ -146,11 +151,24 @@ void DragService::Forget(DragClient* client) {
 }
 
 QWidget* DragService::WidgetAt(QPoint globalPos) const {
-  // Widgets that let the mouse through (the floating piece image) are never
-  // the control under the pointer.
-  QWidget* widget = QApplication::widgetAt(globalPos);
-  while (widget != nullptr && widget->testAttribute(Qt::WA_TransparentForMouseEvents))
-    widget = widget->parentWidget();
+  QWidget* widget = QApplication::topLevelAt(globalPos);
+  // Down to the deepest visible child under the point. Widgets that let the
+  // mouse through (the floating piece image) are looked through, never
+  // taken as the control under the pointer.
+  while (widget != nullptr) {
+    QWidget* hit = nullptr;
+    const QObjectList& children = widget->children();
+    for (auto it = children.rbegin(); it != children.rend() && hit == nullptr; ++it) {
+      if (!(*it)->isWidgetType()) continue;
+      auto* child = static_cast<QWidget*>(*it);
+      if (child->isWindow() || !child->isVisible() ||
+          child->testAttribute(Qt::WA_TransparentForMouseEvents))
+        continue;
+      if (child->rect().contains(child->mapFromGlobal(globalPos))) hit = child;
+    }
+    if (hit == nullptr) break;
+    widget = hit;
+  }
   return widget;
 }
 

@@ -33,7 +33,9 @@ class FloatingImageWidget final : public QWidget {
 
 }  // namespace
 
-FloatingImage::~FloatingImage() { delete overlay_.data(); }
+FloatingImage::~FloatingImage() {
+  delete overlay_.data();
+}
 
 void FloatingImage::BeginDrag(const QImage& image) {
   if (image.isNull()) return;
@@ -88,7 +90,9 @@ void FloatingImage::EndDrag() {
   image_ = QImage();
 }
 
-bool FloatingImage::IsShown() const { return attached_ && overlay_ && overlay_->isVisible(); }
+bool FloatingImage::IsShown() const {
+  return attached_ && overlay_ && overlay_->isVisible();
+}
 
 void FloatingImage::RepaintNow(const QRect& oldArea) {
   QWidget* container = overlay_ ? overlay_->parentWidget() : nullptr;

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
-PieceImageList::PieceImageList(int size) { Reset(size); }
+PieceImageList::PieceImageList(int size) {
+  Reset(size);
+}
 
 void PieceImageList::Reset(int size) {
   size_ = std::max(0, size);

@@ -31,7 +31,9 @@ class TColor {
   std::uint32_t value_ = 0;
 };
 
-inline QColor ToQColor(TColor c) { return c.ToQColor(); }
+inline QColor ToQColor(TColor c) {
+  return c.ToQColor();
+}
 
 inline constexpr TColor clBlack = TColor::FromRgb(0, 0, 0);
 inline constexpr TColor clWhite = TColor::FromRgb(255, 255, 255);

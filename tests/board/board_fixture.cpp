@@ -41,7 +41,8 @@ void ApplyMainWindowSettings(TChessBrd& board, const QImage& marble, const QImag
   board.FillCoordFont(font);
   board.FillCustomPieceSet(customSet);
   board.SetDisplayCoords(CoordSet::All());
-  board.SetPosition(QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
+  board.SetPosition(
+      QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));
   board.SetResizable(false);
   board.SetResizeMinSize(100);
   board.SetResizeMaxSize(1000);
@@ -77,7 +78,6 @@ FloatingImageRecorder::FloatingImageRecorder(QWidget* overlay) {
 }
 
 bool FloatingImageRecorder::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint)
-    positions.push_back(static_cast<QWidget*>(watched)->pos());
+  if (event->type() == QEvent::Paint) positions.push_back(static_cast<QWidget*>(watched)->pos());
   return false;
 }

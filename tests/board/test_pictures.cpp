@@ -35,7 +35,8 @@ QImage MakeStandInMarble() {
   QImage texture(640, 480, QImage::Format_RGB32);
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
-      const double vein = std::sin(x * 0.03 + 4.0 * std::sin(y * 0.021) + 2.0 * std::sin(x * 0.011));
+      const double vein =
+          std::sin(x * 0.03 + 4.0 * std::sin(y * 0.021) + 2.0 * std::sin(x * 0.011));
       const int shade = static_cast<int>(28 * vein);
       texture.setPixel(x, y, qRgb(150 + shade, 100 + shade, 60 + shade / 2));
     }

@@ -17,7 +17,9 @@ QColor TestPieceColor(int side, int kind);
 QImage MakeTestPieceSet(int cell, int width = -1);
 
 // Side of the transparent corner of a test piece of side `cell`.
-inline int TestPieceHole(int cell) { return cell / 4; }
+inline int TestPieceHole(int cell) {
+  return cell / 4;
+}
 
 // A texture whose pixel (x, y) has red x mod 256, green y mod 256, blue
 // `blue`: each pixel tells where in the texture it came from.

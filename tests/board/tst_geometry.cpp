@@ -60,11 +60,11 @@ void GeometryTest::pixelToSquare_data() {
     const char* name;
     int x, y, normal, turned;
   } rows[] = {
-      {"first grid pixel", 24, 24, 1, 64},     {"last grid pixel", 351, 351, 64, 1},
-      {"right of the grid", 352, 100, 0, 0},   {"left of the grid", 23, 100, 0, 0},
-      {"above the grid", 100, 23, 0, 0},       {"below the grid", 100, 352, 0, 0},
-      {"top-right corner", 351, 24, 8, 57},    {"inside e2", 200, 290, 53, 12},
-      {"e2 last pixel", 228, 310, 53, 12},     {"far outside", -5000, INT_MAX, 0, 0},
+      {"first grid pixel", 24, 24, 1, 64},       {"last grid pixel", 351, 351, 64, 1},
+      {"right of the grid", 352, 100, 0, 0},     {"left of the grid", 23, 100, 0, 0},
+      {"above the grid", 100, 23, 0, 0},         {"below the grid", 100, 352, 0, 0},
+      {"top-right corner", 351, 24, 8, 57},      {"inside e2", 200, 290, 53, 12},
+      {"e2 last pixel", 228, 310, 53, 12},       {"far outside", -5000, INT_MAX, 0, 0},
       {"most negative", INT_MIN, INT_MIN, 0, 0},
   };
   for (const auto& r : rows) {
@@ -138,13 +138,13 @@ void GeometryTest::sizeSettlesFromTheMean_data() {
   // Setting a size property changes only the width; the repaint then takes
   // the mean of the new width and the old height, and one more repaint
   // finds the size stable.
-  QTest::newRow("SizeOfSquare 40 -> 50") << QStringLiteral("SizeOfSquare") << 50 << 368 << 45
-                                         << 408 << 2;
-  QTest::newRow("SizeOfBorder 24 -> 30") << QStringLiteral("SizeOfBorder") << 30 << 368 << 39
-                                         << 372 << 2;
+  QTest::newRow("SizeOfSquare 40 -> 50")
+      << QStringLiteral("SizeOfSquare") << 50 << 368 << 45 << 408 << 2;
+  QTest::newRow("SizeOfBorder 24 -> 30")
+      << QStringLiteral("SizeOfBorder") << 30 << 368 << 39 << 372 << 2;
   // Width and height already fit the value: nothing changes, no repaint.
-  QTest::newRow("size set first, then the square") << QStringLiteral("SizeOfSquare") << 41
-                                                   << 376 << 41 << 376 << 0;
+  QTest::newRow("size set first, then the square")
+      << QStringLiteral("SizeOfSquare") << 41 << 376 << 41 << 376 << 0;
 }
 
 void GeometryTest::sizeSettlesFromTheMean() {
@@ -193,9 +193,9 @@ void GeometryTest::sizeWithoutRoomForSquaresPaintsFrameOnly() {
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 48; ++x) {
       const QRgb p = surface.pixel(x, y) & 0xFFFFFF;
-      QVERIFY2(p != (ToQColor(clSilver).rgb() & 0xFFFFFF) &&
-                   p != (ToQColor(clGray).rgb() & 0xFFFFFF),
-               qPrintable(QStringLiteral("square colour at %1,%2").arg(x).arg(y)));
+      QVERIFY2(
+          p != (ToQColor(clSilver).rgb() & 0xFFFFFF) && p != (ToQColor(clGray).rgb() & 0xFFFFFF),
+          qPrintable(QStringLiteral("square colour at %1,%2").arg(x).arg(y)));
     }
   }
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-QRgb Rgb(TColor c) { return ToQColor(c).rgb(); }
+QRgb Rgb(TColor c) {
+  return ToQColor(c).rgb();
+}
 
 bool IsRgb(const TChessBrd& board, int x, int y, QRgb expected) {
   return (board.Surface().pixel(x, y) & 0xFFFFFF) == (expected & 0xFFFFFF);
@@ -85,9 +87,8 @@ void PaintingTest::mainWindowSettings() {
   // Outer and inner frame in the black of the default pen.
   for (const QPoint p : {QPoint(0, 100), QPoint(375, 100), QPoint(100, 0), QPoint(100, 375),
                          QPoint(23, 100), QPoint(352, 100), QPoint(100, 23), QPoint(100, 352)})
-    QVERIFY2(IsRgb(board, p.x(), p.y(), Rgb(clBlack)), qPrintable(QStringLiteral("%1,%2")
-                                                                        .arg(p.x())
-                                                                        .arg(p.y())));
+    QVERIFY2(IsRgb(board, p.x(), p.y(), Rgb(clBlack)),
+             qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
 
   // Yellow light and blue dark squares, black grid lines between them.
   QVERIFY(IsRgb(board, 30, 112, Rgb(clYellow)));  // a6
@@ -116,10 +117,10 @@ void PaintingTest::mainWindowSettings() {
   QCOMPARE(QColor(s.pixel(225, 307)), pawn);
   QCOMPARE(QColor(s.pixel(190, 307)), pawn);
   QCOMPARE(QColor(s.pixel(225, 272)), pawn);
-  QVERIFY(IsRgb(board, 190, 272, Rgb(clYellow)));  // transparent corner
-  QVERIFY(IsRgb(board, 189, 300, Rgb(clYellow)));  // left of the image
-  QVERIFY(IsRgb(board, 226, 300, Rgb(clYellow)));  // right of the image
-  QVERIFY(IsRgb(board, 200, 308, Rgb(clYellow)));  // below the image
+  QVERIFY(IsRgb(board, 190, 272, Rgb(clYellow)));           // transparent corner
+  QVERIFY(IsRgb(board, 189, 300, Rgb(clYellow)));           // left of the image
+  QVERIFY(IsRgb(board, 226, 300, Rgb(clYellow)));           // right of the image
+  QVERIFY(IsRgb(board, 200, 308, Rgb(clYellow)));           // below the image
   QCOMPARE(QColor(s.pixel(61, 61)), TestPieceColor(1, 3));  // Black rook on a8
 }
 
@@ -259,8 +260,8 @@ void PaintingTest::lineStyleModesAreTakenOver_data() {
                        << qRgb(63, 63, 63);
   QTest::newRow("nop") << int(TPenMode::pmNop) << int(TPenStyle::psSolid) << qRgb(0, 0, 0)
                        << qRgb(192, 192, 192);
-  QTest::newRow("clear style") << int(TPenMode::pmCopy) << int(TPenStyle::psClear)
-                               << qRgb(0, 0, 0) << qRgb(192, 192, 192);
+  QTest::newRow("clear style") << int(TPenMode::pmCopy) << int(TPenStyle::psClear) << qRgb(0, 0, 0)
+                               << qRgb(192, 192, 192);
 }
 
 void PaintingTest::lineStyleModesAreTakenOver() {
