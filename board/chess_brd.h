@@ -16,8 +16,11 @@
 #include "board/floating_image.h"
 #include "board/graphics_objects.h"
 #include "board/piece_image_list.h"
+#include "board/qt_dispatcher.h"
 #include "board/tcolor.h"
-#include "board/thread_priority.h"
+#include "engine/thread/chess_thread.h"
+#include "engine/thread/thinking_control.h"
+#include "engine/thread/thread_priority.h"
 #include "game/chess_game.h"
 #include "game/events.h"
 #include "game/game_view.h"
@@ -142,7 +145,11 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor color);
   CastleSet CastlingAllowed() const { return game_.CastlingAllowed(); }
-  void SetCastlingAllowed(CastleSet set) { game_.SetCastlingAllowed(set); }
+  // Written without stopping the engine; a sleeping engine looks again.
+  void SetCastlingAllowed(CastleSet set) {
+    game_.SetCastlingAllowed(set);
+    thinking_.InputsWrittenWithoutStop();
+  }
   const TFont& CoordFont() const { return coordFont_; }
   void SetCoordFont(const TFont& font);
   int CurrentMove() const { return game_.CurrentMove(); }
@@ -208,19 +215,20 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   void SetDragMode(TDragMode mode) { dragMode_ = mode; }
 
   // ---- Engine (board/chess_brd_engine.cpp).
-  bool ComputerPlaysWhite() const { return computerPlaysWhite_; }
+  bool ComputerPlaysWhite() const { return thinking_.ComputerPlaysWhite(); }
   // StopThinking, store, ResumeThinking (also when the value is unchanged).
   void SetComputerPlaysWhite(bool value);
-  bool ComputerPlaysBlack() const { return computerPlaysBlack_; }
+  bool ComputerPlaysBlack() const { return thinking_.ComputerPlaysBlack(); }
   void SetComputerPlaysBlack(bool value);
   // True while the engine searches; False without an engine thread.
   bool Thinking() const;
   // Ignored.
   void SetThinking(bool value);
-  int SearchDepth() const { return searchDepth_; }
+  int SearchDepth() const { return thinking_.SearchDepth(); }
   // Limited to 1..8; the next search uses it.
   void SetSearchDepth(int depth);
-  TThreadPriority ThinkingPriority() const { return thinkingPriority_; }
+  TThreadPriority ThinkingPriority() const { return thinking_.ThinkingPriority(); }
+  // Stores; the engine thread takes it at once (a refused raise is ignored).
   void SetThinkingPriority(TThreadPriority priority);
   // Asks the engine to stop and waits until it is parked; returns at once
   // without an engine or while GameOver is set.
@@ -229,6 +237,8 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   void ResumeThinking() override;
   // Run by the engine at the end of each cycle.
   void ThinkingFinished();
+  // The thinking thread; null in design mode.
+  TChessThread* Engine() const { return thinking_.Engine(); }
 
   // ---- Filling the board's own objects directly, as stored settings are
   // loaded: the content is copied, nothing is repainted or rebuilt (the next
@@ -378,7 +388,7 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   void SetStandardSizeOrdinal(int v) {
     SetStandardSize(static_cast<StandardSet>(static_cast<std::uint8_t>(v)));
   }
-  int ThinkingPriorityOrdinal() const { return static_cast<int>(thinkingPriority_); }
+  int ThinkingPriorityOrdinal() const { return static_cast<int>(ThinkingPriority()); }
   void SetThinkingPriorityOrdinal(int v);
 
   // DragClient
@@ -469,10 +479,8 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   bool animateMoves_ = true;
   int animationDelay_ = 0;
 
-  // Engine. The thinking thread object (`Engine`) joins these fields when it
-  // is wired in; until then there is no engine and Thinking reads False.
-  bool computerPlaysWhite_ = false;
-  bool computerPlaysBlack_ = false;
-  int searchDepth_ = 1;
-  TThreadPriority thinkingPriority_ = TThreadPriority::tpNormal;
+  // Engine: its settings, the thread (created last by the constructor, ended
+  // first by the destructor), and the queue of its calls onto this thread.
+  QtDispatcher engineDispatcher_{this};
+  ThinkingControl thinking_{game_, engineDispatcher_};
 };

@@ -1,37 +1,38 @@
 // The board's side of the engine: the engine-related properties and the
-// stop/resume protocol. The thinking thread itself is not wired in yet, so
-// there is no `Engine`: stopping and resuming have nothing to act on and
-// Thinking reads False.
+// stop/resume protocol, handed to the thinking thread's control. The engine
+// reads the game through the game's shared lock and calls back onto this
+// thread through the board's event loop.
 #include "board/chess_brd.h"
+#include "engine/thread/engine_searcher.h"
 
-void TChessBrd::CreateEngine() {}
+void TChessBrd::CreateEngine() {
+  thinking_.CreateEngine(MakeEngineSearcher());
+}
 
-void TChessBrd::EndEngine() {}
+void TChessBrd::EndEngine() {
+  thinking_.EndEngine();
+}
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
-  StopThinking();
-  computerPlaysWhite_ = value;
-  ResumeThinking();
+  thinking_.SetComputerPlaysWhite(value);
 }
 
 void TChessBrd::SetComputerPlaysBlack(bool value) {
-  StopThinking();
-  computerPlaysBlack_ = value;
-  ResumeThinking();
+  thinking_.SetComputerPlaysBlack(value);
 }
 
 bool TChessBrd::Thinking() const {
-  return false;
+  return thinking_.Thinking();
 }
 
 void TChessBrd::SetThinking(bool) {}
 
 void TChessBrd::SetSearchDepth(int depth) {
-  searchDepth_ = depth < 1 ? 1 : (depth > 8 ? 8 : depth);
+  thinking_.SetSearchDepth(depth);
 }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority priority) {
-  thinkingPriority_ = priority;
+  thinking_.SetThinkingPriority(priority);
 }
 
 void TChessBrd::SetThinkingPriorityOrdinal(int value) {
@@ -40,8 +41,14 @@ void TChessBrd::SetThinkingPriorityOrdinal(int value) {
     SetThinkingPriority(static_cast<TThreadPriority>(value));
 }
 
-void TChessBrd::StopThinking() {}
+void TChessBrd::StopThinking() {
+  thinking_.StopThinking();
+}
 
-void TChessBrd::ResumeThinking() {}
+void TChessBrd::ResumeThinking() {
+  thinking_.ResumeThinking();
+}
 
-void TChessBrd::ThinkingFinished() {}
+void TChessBrd::ThinkingFinished() {
+  thinking_.ThinkingFinished();
+}

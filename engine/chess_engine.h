@@ -9,6 +9,10 @@
 //
 // Threading: every method runs on one thread (the thinking thread). The only
 // member another thread may touch during a search is StopRequested.
+//
+// The board arrays and counters are public so that the owner and tests can
+// read them; only ImportPosition, TryMove and UndoMove may change the board,
+// because the engine keeps square sets and running sums in step with it.
 #pragma once
 
 #include <array>
@@ -16,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/bitboards.h"
 #include "engine/engine_types.h"
 
 namespace zarbel::engine {
@@ -139,6 +144,11 @@ class ChessEngine {
 
   // Calls of Search and Quiesce since the last Think began.
   std::uint64_t NodeCount = 0;
+  // Nodes since the last Think began that were scored by Evaluate instead of
+  // being expanded because the path reached the last ply of the per-ply
+  // arrays, resp. because their moves did not fit into MoveStack.
+  std::uint64_t PlyLimitHits = 0;
+  std::uint64_t StackLimitHits = 0;
   // Optional: called after each iteration that was not stopped. It may read
   // the engine but must not change it.
   std::function<void(const IterationInfo&)> OnIteration;
@@ -165,11 +175,38 @@ class ChessEngine {
   std::array<std::int32_t, 6> PieceValue{};
 
  private:
+  using Bitboard = bitboards::Bitboard;
+
+  // Board changes that keep the square sets and running sums in step.
+  void PutPiece(int square, int color, int piece);
+  void ClearSquare(int square);
+
+  bool SideToMoveInCheck();
+  void RecomputeDerivedState();
+
   void GeneratePawnMoves(int s, bool capturesOnly);
-  void GeneratePieceMoves(int s, bool capturesOnly);
+  void GenerateSlider(int s, int piece, bool capturesOnly);
+  void GenerateLeaper(int s, int piece, bool capturesOnly);
   void GenerateEnPassant();
+  void Push(int from, int to, int promote, int flags, int score);
   void RecordLine(EngineMove m);
   bool CastleSquaresFree(int to) const;
+
+  // Occupied squares by colour and by piece code (both colours).
+  std::array<Bitboard, 2> colorSet_{};
+  std::array<Bitboard, 6> pieceSet_{};
+  // Sum of EvalTable over each colour's pieces, kept by every board change.
+  std::array<std::int32_t, 2> tableScore_{};
+  // Pawns per colour and file; files a..h at 1..8, 0 and 9 stay 0.
+  std::array<std::array<std::int32_t, 10>, 2> pawnFileCount_{};
+  // PickNextMove's knowledge of the moves still to try at each ply: the
+  // highest score among them and how many have it, valid while the calls
+  // come in order (pickNext_ is the index expected next, -1 after a new list).
+  std::array<std::int32_t, kMaxPly> pickMax_{};
+  std::array<std::int32_t, kMaxPly> pickCount_{};
+  std::array<std::int32_t, kMaxPly> pickNext_{};
+  // Whether the side to move at each ply is in check, once known.
+  std::array<std::int8_t, kMaxPly + 1> checkState_{};
 
   bool rootLineWritten_ = false;
 };

@@ -1,5 +1,9 @@
 // Static evaluation: material and square values folded per search into
 // EvalTable, plus pawn structure and rooks on open files.
+//
+// The sum of the table entries of each colour is kept up to date by every
+// change of the board (see PutPiece), and so are the pawn counts per file;
+// Evaluate only adds the structure terms of the pawns and rooks.
 #include "engine/chess_engine.h"
 
 namespace zarbel::engine {
@@ -50,41 +54,35 @@ void ChessEngine::BuildEvalTables() {
       if (kingFile >= 0 && kingFile <= 2) EvalTable[color][kPawn][s] += QueenSideShelter[t];
     }
   }
+  // The running table sums depend on the tables.
+  RecomputeDerivedState();
 }
 
 int ChessEngine::Evaluate() const {
-  int score[2] = {0, 0};
-  // Files a..h are 1..8; 0 and 9 stay 0 so that edge files need no test.
-  int pawnFileCount[2][10] = {};
+  using namespace bitboards;
+  int score[2] = {tableScore_[kWhite], tableScore_[kBlack]};
 
-  for (int s = 0; s < 64; ++s) {
-    const int color = BoardColor[s];
-    if (color == kEmpty) continue;
-    const int piece = BoardPiece[s];
-    if (piece == kPawn) ++pawnFileCount[color][s % 8 + 1];
-    score[color] += EvalTable[color][piece][s];
-  }
-
-  for (int s = 0; s < 64; ++s) {
-    const int color = BoardColor[s];
-    if (color == kEmpty) continue;
+  for (int color = kWhite; color <= kBlack; ++color) {
     const int other = color ^ 1;
-    const int f = s % 8 + 1;
-    const int piece = BoardPiece[s];
-    if (piece == kPawn) {
-      if (pawnFileCount[color][f] > 1) score[color] -= 5;  // doubled
-      if (pawnFileCount[color][f - 1] == 0 && pawnFileCount[color][f + 1] == 0) {
+    const auto& own = pawnFileCount_[color];
+    const auto& enemy = pawnFileCount_[other];
+    for (Bitboard pawns = pieceSet_[kPawn] & colorSet_[color]; pawns; pawns &= pawns - 1) {
+      const int s = FirstSquare(pawns);
+      const int f = s % 8 + 1;
+      if (own[f] > 1) score[color] -= 5;  // doubled
+      if (own[f - 1] == 0 && own[f + 1] == 0) {
         score[color] -= 20;  // isolated
-        if (pawnFileCount[other][f] == 0) score[color] -= 10;
+        if (enemy[f] == 0) score[color] -= 10;
       }
-      if (pawnFileCount[other][f - 1] == 0 && pawnFileCount[other][f] == 0 &&
-          pawnFileCount[other][f + 1] == 0) {
+      if (enemy[f - 1] == 0 && enemy[f] == 0 && enemy[f + 1] == 0) {
         score[color] += 2 * EvalTable[color][kPawn][s];  // passed
       }
-    } else if (piece == kRook) {
-      if (pawnFileCount[color][f] == 0) {
+    }
+    for (Bitboard rooks = pieceSet_[kRook] & colorSet_[color]; rooks; rooks &= rooks - 1) {
+      const int f = FirstSquare(rooks) % 8 + 1;
+      if (own[f] == 0) {
         score[color] += 10;  // half-open file
-        if (pawnFileCount[other][f] == 0) score[color] += 5;
+        if (enemy[f] == 0) score[color] += 5;
       }
     }
   }

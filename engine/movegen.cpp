@@ -5,6 +5,9 @@
 #include "engine/chess_engine.h"
 
 namespace zarbel::engine {
+
+using namespace bitboards;
+
 namespace {
 
 constexpr bool IsOnFileA(int s) {
@@ -14,7 +17,73 @@ constexpr bool IsOnFileH(int s) {
   return s % 8 == 7;
 }
 
+// The ray directions of each piece, in the order of its Directions entries
+// (mailbox offsets -11, -10, -9, -1, 1, 9, 10, 11 are north-west, north,
+// north-east, west, east, south-west, south, south-east).
+struct PieceRays {
+  int count;
+  int direction[8];
+};
+constexpr PieceRays kPieceRays[6] = {
+    {0, {}},                                                                              // pawn
+    {0, {}},                                                                              // knight
+    {4, {kNorthWest, kNorthEast, kSouthWest, kSouthEast}},                                // bishop
+    {4, {kNorth, kWest, kEast, kSouth}},                                                  // rook
+    {8, {kNorthWest, kNorth, kNorthEast, kWest, kEast, kSouthWest, kSouth, kSouthEast}},  // queen
+    {0, {}},                                                                              // king
+};
+
+// Knight and king targets of every square, in the order of the piece's
+// Directions entries, ending with -1.
+struct LeaperTargets {
+  std::array<std::array<std::int8_t, 9>, 64> knight{};
+  std::array<std::array<std::int8_t, 9>, 64> king{};
+};
+
+constexpr LeaperTargets MakeLeaperTargets() {
+  // Directions as (file, rank) steps, in mailbox order.
+  constexpr int kKnightFile[8] = {-1, 1, -2, 2, -2, 2, -1, 1};
+  constexpr int kKnightRow[8] = {-2, -2, -1, -1, 1, 1, 2, 2};
+  constexpr int kKingFile[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+  constexpr int kKingRow[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+  LeaperTargets targets{};
+  for (int s = 0; s < 64; ++s) {
+    int nk = 0;
+    int nK = 0;
+    for (int i = 0; i < 8; ++i) {
+      int file = s % 8 + kKnightFile[i];
+      int row = s / 8 + kKnightRow[i];
+      if (file >= 0 && file < 8 && row >= 0 && row < 8) {
+        targets.knight[s][nk++] = static_cast<std::int8_t>(row * 8 + file);
+      }
+      file = s % 8 + kKingFile[i];
+      row = s / 8 + kKingRow[i];
+      if (file >= 0 && file < 8 && row >= 0 && row < 8) {
+        targets.king[s][nK++] = static_cast<std::int8_t>(row * 8 + file);
+      }
+    }
+    targets.knight[s][nk] = -1;
+    targets.king[s][nK] = -1;
+  }
+  return targets;
+}
+
+constexpr LeaperTargets kLeaperTargets = MakeLeaperTargets();
+
 }  // namespace
+
+void ChessEngine::Push(int from, int to, int promote, int flags, int score) {
+  int& end = EndMove[Ply];
+  if (end >= kMoveStackSize) {
+    MoveStackOverflow = true;
+    return;
+  }
+  ScoredMove& entry = MoveStack[end];
+  entry.Move = EngineMove{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                          static_cast<std::uint8_t>(promote), static_cast<std::uint8_t>(flags)};
+  entry.Score = score;
+  ++end;
+}
 
 void ChessEngine::AddMove(int from, int to, int flags) {
   if (flags & PawnMoveFlag) {
@@ -24,37 +93,16 @@ void ChessEngine::AddMove(int from, int to, int flags) {
       return;
     }
   }
-  int& end = EndMove[Ply];
-  if (end >= kMoveStackSize) {
-    MoveStackOverflow = true;
-    return;
-  }
-  ScoredMove& entry = MoveStack[end];
-  entry.Move = EngineMove{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), 0,
-                          static_cast<std::uint8_t>(flags)};
-  if (flags & CaptureFlag) {
-    // Most valuable victim first, then least valuable attacker. An en
-    // passant capture finds its to-square empty (code 6).
-    entry.Score = 1000000 + 10 * BoardPiece[to] - BoardPiece[from];
-  } else {
-    entry.Score = HistoryScore[from][to];
-  }
-  ++end;
+  // Captures: most valuable victim first, then least valuable attacker. An
+  // en passant capture finds its to-square empty (code 6).
+  const int score = (flags & CaptureFlag) ? 1000000 + 10 * BoardPiece[to] - BoardPiece[from]
+                                          : HistoryScore[from][to];
+  Push(from, to, 0, flags, score);
 }
 
 void ChessEngine::AddPromotions(int from, int to, int flags) {
-  int& end = EndMove[Ply];
-  for (int k = kKnight; k <= kQueen; ++k) {
-    if (end >= kMoveStackSize) {
-      MoveStackOverflow = true;
-      return;
-    }
-    MoveStack[end].Move =
-        EngineMove{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
-                   static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(flags + PromotionFlag)};
-    MoveStack[end].Score = 1000000 + 10 * k;
-    ++end;
-  }
+  for (int k = kKnight; k <= kQueen; ++k)
+    Push(from, to, k, flags + PromotionFlag, 1000000 + 10 * k);
 }
 
 void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
@@ -87,20 +135,53 @@ void ChessEngine::GeneratePawnMoves(int s, bool capturesOnly) {
   }
 }
 
-void ChessEngine::GeneratePieceMoves(int s, bool capturesOnly) {
-  const int piece = BoardPiece[s];
-  for (int d = 0; d < DirectionCount[piece]; ++d) {
-    const int offset = Directions[piece][d];
-    int n = s;
-    for (;;) {
-      n = Mailbox[MailboxIndex[n] + offset];
-      if (n == -1) break;
-      if (BoardColor[n] != kEmpty) {
-        if (BoardColor[n] == Opponent) AddMove(s, n, 1);
-        break;
+void ChessEngine::GenerateSlider(int s, int piece, bool capturesOnly) {
+  const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
+  const Bitboard enemy = colorSet_[Opponent];
+  const int attacker = piece;
+  const PieceRays& rays = kPieceRays[piece];
+  for (int i = 0; i < rays.count; ++i) {
+    const int d = rays.direction[i];
+    const Bitboard ray = kRays[d][s];
+    const Bitboard blockers = ray & occupied;
+    int blocker = -1;
+    Bitboard open = ray;
+    if (blockers) {
+      blocker = kIncreasing[d] ? FirstSquare(blockers) : LastSquare(blockers);
+      open &= ~(kRays[d][blocker] | Bit(blocker));
+    }
+    if (!capturesOnly) {
+      // Empty squares from near to far.
+      const int* history = HistoryScore[s].data();
+      if (kIncreasing[d]) {
+        for (Bitboard b = open; b; b &= b - 1) {
+          const int n = FirstSquare(b);
+          Push(s, n, 0, 0, history[n]);
+        }
+      } else {
+        for (Bitboard b = open; b; b &= ~Bit(LastSquare(b))) {
+          const int n = LastSquare(b);
+          Push(s, n, 0, 0, history[n]);
+        }
       }
-      if (!capturesOnly) AddMove(s, n, 0);
-      if (!SlidingPiece[piece]) break;
+    }
+    if (blocker >= 0 && (enemy & Bit(blocker))) {
+      Push(s, blocker, 0, CaptureFlag, 1000000 + 10 * BoardPiece[blocker] - attacker);
+    }
+  }
+}
+
+void ChessEngine::GenerateLeaper(int s, int piece, bool capturesOnly) {
+  const std::int8_t* targets =
+      piece == kKnight ? kLeaperTargets.knight[s].data() : kLeaperTargets.king[s].data();
+  const int* history = HistoryScore[s].data();
+  for (; *targets >= 0; ++targets) {
+    const int n = *targets;
+    const int color = BoardColor[n];
+    if (color == kEmpty) {
+      if (!capturesOnly) Push(s, n, 0, 0, history[n]);
+    } else if (color == Opponent) {
+      Push(s, n, 0, CaptureFlag, 1000000 + 10 * BoardPiece[n] - piece);
     }
   }
 }
@@ -128,12 +209,15 @@ void ChessEngine::GenerateEnPassant() {
 void ChessEngine::GenerateMoves() {
   const int p = Ply;
   EndMove[p] = FirstMove[p];
-  for (int s = 0; s < 64; ++s) {
-    if (BoardColor[s] != SideToMove) continue;
-    if (BoardPiece[s] == kPawn) {
+  for (Bitboard own = colorSet_[SideToMove]; own; own &= own - 1) {
+    const int s = FirstSquare(own);
+    const int piece = BoardPiece[s];
+    if (piece == kPawn) {
       GeneratePawnMoves(s, false);
+    } else if (piece == kKnight || piece == kKing) {
+      GenerateLeaper(s, piece, false);
     } else {
-      GeneratePieceMoves(s, false);
+      GenerateSlider(s, piece, false);
     }
   }
   // Castlings by the rights alone; TryMove tests the squares.
@@ -146,21 +230,26 @@ void ChessEngine::GenerateMoves() {
   }
   GenerateEnPassant();
   FirstMove[p + 1] = EndMove[p];
+  pickNext_[p] = -1;
 }
 
 void ChessEngine::GenerateCaptures() {
   const int p = Ply;
   EndMove[p] = FirstMove[p];
-  for (int s = 0; s < 64; ++s) {
-    if (BoardColor[s] != SideToMove) continue;
-    if (BoardPiece[s] == kPawn) {
+  for (Bitboard own = colorSet_[SideToMove]; own; own &= own - 1) {
+    const int s = FirstSquare(own);
+    const int piece = BoardPiece[s];
+    if (piece == kPawn) {
       GeneratePawnMoves(s, true);
+    } else if (piece == kKnight || piece == kKing) {
+      GenerateLeaper(s, piece, true);
     } else {
-      GeneratePieceMoves(s, true);
+      GenerateSlider(s, piece, true);
     }
   }
   GenerateEnPassant();
   FirstMove[p + 1] = EndMove[p];
+  pickNext_[p] = -1;
 }
 
 }  // namespace zarbel::engine

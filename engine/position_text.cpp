@@ -251,4 +251,50 @@ std::string MoveText(EngineMove move) {
   return text;
 }
 
+BoardPosition ExportPosition(const ChessEngine& engine) {
+  constexpr std::string_view kWhiteLetters = "PNBRQK";
+  constexpr std::string_view kBlackLetters = "pnbrqk";
+  BoardPosition position;
+  for (int s = 0; s < 64; ++s) {
+    const int piece = engine.BoardPiece[s];
+    const int color = engine.BoardColor[s];
+    char c = ' ';
+    if (piece >= kPawn && piece <= kKing) {
+      if (color == kWhite) c = kWhiteLetters[piece];
+      if (color == kBlack) c = kBlackLetters[piece];
+    }
+    position.Squares[s] = c;
+  }
+  position.WhiteToMove = engine.SideToMove == kWhite;
+  position.Castling = static_cast<std::uint8_t>(engine.CastleRights & 15);
+  const int ep = engine.EnPassantSquare;
+  position.EnPassant = ep >= 0 && ep < 64 ? static_cast<std::uint8_t>(ep + 1) : 0;
+  return position;
+}
+
+bool PlayMoveText(ChessEngine& engine, BoardPosition& position, std::string_view text,
+                  std::string& error) {
+  const bool wellFormed =
+      (text.size() == 4 || text.size() == 5) && ParseSquareName(text.substr(0, 2)) >= 0 &&
+      ParseSquareName(text.substr(2, 2)) >= 0 &&
+      (text.size() == 4 || std::string_view("nbrq").find(text[4]) != std::string_view::npos);
+  if (!wellFormed) {
+    error = "malformed move " + Quote(text);
+    return false;
+  }
+  engine.ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
+                        position.EnPassant);
+  engine.GenerateMoves();
+  for (int i = engine.FirstMove[0]; i < engine.EndMove[0]; ++i) {
+    const EngineMove move = engine.MoveStack[i].Move;
+    if (MoveText(move) != text) continue;
+    if (!engine.TryMove(move)) break;
+    position = ExportPosition(engine);
+    engine.UndoMove();
+    return true;
+  }
+  error = "illegal move " + Quote(text);
+  return false;
+}
+
 }  // namespace zarbel::engine

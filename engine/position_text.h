@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/chess_engine.h"
 #include "engine/engine_types.h"
 
 namespace zarbel::engine {
@@ -47,5 +48,16 @@ int ParseSquareName(std::string_view name);
 // Long algebraic form of a move: from, to and for a promotion the letter of
 // the new piece ("e7e8q").
 std::string MoveText(EngineMove move);
+
+// Copies the engine board into the board's form. EnPassantSquare -1 gives 0.
+BoardPosition ExportPosition(const ChessEngine& engine);
+
+// Plays one move given in long algebraic form on position, using engine as
+// a scratch board (its board, move stack and Ply are overwritten; its
+// search line and history are not touched). Returns false, with position
+// unchanged and a short English description in error, when the text is not a
+// move ("malformed move") or names no legal move of the position.
+bool PlayMoveText(ChessEngine& engine, BoardPosition& position, std::string_view text,
+                  std::string& error);
 
 }  // namespace zarbel::engine

@@ -14,6 +14,7 @@ void ChessEngine::Reset() {
   FollowPV = false;
   BoardColor.fill(kEmpty);
   BoardPiece.fill(kEmpty);
+  RecomputeDerivedState();
   SideToMove = kWhite;
   Opponent = kBlack;
   CastleRights = 0;
@@ -24,12 +25,16 @@ void ChessEngine::Reset() {
   EndMove.fill(0);
   MoveStackOverflow = false;
   NodeCount = 0;
+  PlyLimitHits = 0;
+  StackLimitHits = 0;
 }
 
 bool ChessEngine::Think(int depth) {
   BuildEvalTables();
   for (auto& row : HistoryScore) row.fill(0);
   NodeCount = 0;
+  PlyLimitHits = 0;
+  StackLimitHits = 0;
   rootLineWritten_ = false;
   FollowPV = true;
   for (int d = 1; d <= depth; ++d) {
@@ -61,16 +66,22 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
   if (depth == 0) return Quiesce(alpha, beta);
   PVLength[Ply] = Ply;
   // The per-ply arrays end here: score the node instead of expanding it.
-  if (Ply >= kLastSearchPly) return Evaluate();
+  if (Ply >= kLastSearchPly) {
+    ++PlyLimitHits;
+    return Evaluate();
+  }
 
   // 3. Check extension.
-  const bool inCheck = InCheck(SideToMove);
+  const bool inCheck = SideToMoveInCheck();
   if (inCheck) ++depth;
 
   // 4. Generate and put the previous line's move first.
   MoveStackOverflow = false;
   GenerateMoves();
-  if (MoveStackOverflow) return Evaluate();
+  if (MoveStackOverflow) {
+    ++StackLimitHits;
+    return Evaluate();
+  }
   if (FollowPV) BoostPVMove();
 
   // 5. Move loop.
@@ -102,10 +113,13 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
 int ChessEngine::Quiesce(int alpha, int beta) {
   ++NodeCount;
   PVLength[Ply] = Ply;
-  if (Ply >= kLastSearchPly) return Evaluate();
+  if (Ply >= kLastSearchPly) {
+    ++PlyLimitHits;
+    return Evaluate();
+  }
 
   // In check every evasion is searched and there is no standing pat.
-  const bool inCheck = InCheck(SideToMove);
+  const bool inCheck = SideToMoveInCheck();
   MoveStackOverflow = false;
   if (inCheck) {
     GenerateMoves();
@@ -115,7 +129,10 @@ int ChessEngine::Quiesce(int alpha, int beta) {
     if (x > alpha) alpha = x;
     GenerateCaptures();
   }
-  if (MoveStackOverflow) return Evaluate();
+  if (MoveStackOverflow) {
+    ++StackLimitHits;
+    return Evaluate();
+  }
   if (FollowPV) BoostPVMove();
 
   bool found = false;
@@ -146,17 +163,47 @@ void ChessEngine::BoostPVMove() {
     if (m.From == pv.From && m.To == pv.To) {
       FollowPV = true;
       MoveStack[i].Score += kPVBonus;
+      pickNext_[p] = -1;
       return;
     }
   }
 }
 
 void ChessEngine::PickNextMove(int i) {
-  const int end = EndMove[Ply];
-  int best = i;
-  for (int j = i + 1; j < end; ++j) {
-    if (MoveStack[j].Score > MoveStack[best].Score) best = j;
+  // Selection of the first entry with the highest score, then an exchange
+  // with entry i. Scores do not change while a ply's moves are tried, so the
+  // highest score stays the same until all entries that have it are taken:
+  // meanwhile the first entry with that score is the answer, and the scan
+  // can stop there instead of reading the rest of the list.
+  const int p = Ply;
+  const int end = EndMove[p];
+  int best = -1;
+  if (pickNext_[p] == i && pickCount_[p] > 0) {
+    const int target = pickMax_[p];
+    for (int j = i; j < end; ++j) {
+      if (MoveStack[j].Score == target) {
+        best = j;
+        break;
+      }
+    }
   }
+  if (best < 0) {
+    best = i;
+    int count = 0;
+    for (int j = i; j < end; ++j) {
+      const int score = MoveStack[j].Score;
+      if (score > MoveStack[best].Score) {
+        best = j;
+        count = 1;
+      } else if (score == MoveStack[best].Score) {
+        ++count;
+      }
+    }
+    pickMax_[p] = MoveStack[best].Score;
+    pickCount_[p] = count;
+  }
+  --pickCount_[p];
+  pickNext_[p] = i + 1;
   if (best != i) std::swap(MoveStack[i], MoveStack[best]);
 }
 

@@ -1,7 +1,7 @@
 // Making a move: the one place where play changes the game. The order of the
 // steps below, and of the events they raise, is what the board, the engine's
 // hand-over and the main window rely on.
-#include <cctype>
+#include <utility>
 
 #include "game/board_hash.h"
 #include "game/chess_game.h"
@@ -24,6 +24,15 @@ constexpr RookJump kRookJumps[] = {
     {'k', Square::E8, Square::C8, Square::A8, Square::D8, 'r'},
 };
 
+// Calls the handler through a copy, so that a handler may assign or clear
+// its own event while it runs.
+template <typename Event, typename... Args>
+void Raise(const Event& event, Args&&... args) {
+  if (!event) return;
+  const Event handler = event;
+  handler(std::forward<Args>(args)...);
+}
+
 char UpperAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
@@ -41,6 +50,7 @@ MoveInfo& ChessGame::RecordPositionInSlot(int moveNumber, bool white) {
 }
 
 bool ChessGame::DoMove(Square from, Square to) {
+  // An announced end lasts only until the next attempt to move.
   gameOver_ = false;
   if (!IsLegalMove(from, to)) return false;
 
@@ -68,12 +78,14 @@ bool ChessGame::DoMove(Square from, Square to) {
     slot.NewSq = to;
   }
 
+  // Empty the origin; slide the piece unless the mouse has just put it there.
   view_.PaintSquare(from);
   if (view_.AnimateMoves() && (from != view_.DragFromSquare() || to != view_.DropSquare())) {
     view_.DrawGridLines();
     view_.AnimateMove(from, to, view_.AnimationDelay());
   }
 
+  // The piece arrives.
   const char captured = PieceAt(to);
   {
     std::lock_guard lock(sharedMutex_);
@@ -85,32 +97,37 @@ bool ChessGame::DoMove(Square from, Square to) {
   view_.DrawPiece(to, PieceAt(to));
   view_.DrawGridLines();
 
+  // The other side's turn; the record now ends at the new position.
   if (!whiteMoved) ++currentMove_;
   WriteSideToMove(!whiteMoved);
   SetHistoryEnd(currentMove_, whiteToMove_);
   historyEndRecorded_ = false;
   RecordChanged();
 
-  if (OnLegalMove) OnLegalMove(sender_, from, to);
-  if (captured != kBlank && OnCapture) OnCapture(sender_, from, to, captured);
+  Raise(OnLegalMove, sender_, from, to);
+  if (captured != kBlank) Raise(OnCapture, sender_, from, to, captured);
 
+  // Promotion: the handler may change the letter for this and later ones.
   if ((PieceAt(to) == 'P' || PieceAt(to) == 'p') && (RankOf(to) == 8 || RankOf(to) == 1)) {
-    if (OnPromotion) OnPromotion(sender_, from, to, promotionPiece_);
+    Raise(OnPromotion, sender_, from, to, promotionPiece_);
     PromotePawn(to);
   }
 
+  // En passant, judged by the square the previous move left behind.
   if (to == epBefore) {
     Square taken = Square::None;
     if (RankOf(to) == 6 && PieceAt(to) == 'P') taken = SquareAt(FileOf(to), 5);
     if (RankOf(to) == 3 && PieceAt(to) == 'p') taken = SquareAt(FileOf(to), 4);
     if (taken != Square::None) {
-      if (OnCapture) OnCapture(sender_, from, to, PieceAt(taken));
+      Raise(OnCapture, sender_, from, to, PieceAt(taken));
       WriteSquare(taken, kBlank);
       view_.PaintSquare(taken);
       view_.DrawGridLines();
     }
   }
 
+  // The square this move leaves for an en-passant reply, the castling rook,
+  // and the castlings this move gives up.
   const bool twoSquareAdvance = (PieceAt(to) == 'P' && RankOf(from) == 2 && RankOf(to) == 4) ||
                                 (PieceAt(to) == 'p' && RankOf(from) == 7 && RankOf(to) == 5);
   WriteEnPassant(twoSquareAdvance ? ToSquare((SquareNumber(from) + SquareNumber(to)) / 2)
@@ -126,35 +143,37 @@ bool ChessGame::DoMove(Square from, Square to) {
   const bool canReply = AnyLegalMoveIgnoringRepetition();
   bool draw = false;
   if (SideToMoveInCheck()) {
-    if (OnCheck) OnCheck(sender_, from, to);
+    Raise(OnCheck, sender_, from, to);
     if (!canReply && OnMate) {
       gameOver_ = true;
-      OnMate(sender_, from, to);
+      Raise(OnMate, sender_, from, to);
     }
   } else if (!canReply) {
-    if (OnStaleMate) OnStaleMate(sender_, from, to);
+    Raise(OnStaleMate, sender_, from, to);
     draw = true;
   }
 
+  // A draw by material does not end play, but is announced after every move.
   if (NoMatingMaterial()) {
-    if (OnNoMatingMaterial) OnNoMatingMaterial(sender_);
+    Raise(OnNoMatingMaterial, sender_);
     draw = true;
   }
 
+  // Only now is the new position recorded, and so able to be a repetition.
   RecordPositionInSlot(currentMove_, whiteToMove_);
   SetHistoryEnd(currentMove_, whiteToMove_);
   historyEndRecorded_ = true;
   RecordChanged();
 
   if (IsThreefoldRepetition()) {
-    if (OnThreefoldPosition) OnThreefoldPosition(sender_);
+    Raise(OnThreefoldPosition, sender_);
     draw = true;
   }
   if (draw && OnDraw) {
     gameOver_ = true;
-    OnDraw(sender_);
+    Raise(OnDraw, sender_);
   }
-  if (OnPaint) OnPaint(sender_);
+  Raise(OnPaint, sender_);
   return true;
 }
 
@@ -170,7 +189,7 @@ void ChessGame::MoveCastlingRook(Square from, Square to) {
     view_.PaintSquare(j.rookFrom);
     view_.DrawPiece(j.rookTo, j.rook);
     view_.DrawGridLines();
-    if (OnCastle) OnCastle(sender_, from, to);
+    Raise(OnCastle, sender_, from, to);
     return;
   }
 }

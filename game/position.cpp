@@ -1,6 +1,5 @@
 // Construction, the position properties and the set-up of a new game.
 #include <algorithm>
-#include <cctype>
 
 #include "game/chess_game.h"
 
@@ -12,15 +11,11 @@ constexpr int kInitialHistoryRows = 257;
 constexpr std::string_view kPieceAndBlankLetters = " PNBRQKpnbrqk";
 
 bool IsInitKeyword(std::string_view text) {
-  // Only "A".."Z" are folded, so bytes above 127 never match.
-  auto lower = [](std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-  };
-  const std::string folded = lower(text);
+  // Only "A".."Z" are folded, so no other byte can make a keyword.
+  std::string folded(text);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   return folded == "init" || folded == "newgame";
 }
 

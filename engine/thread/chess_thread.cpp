@@ -40,6 +40,11 @@ TChessThread::State TChessThread::CurrentState() const {
   return state_;
 }
 
+bool TChessThread::HasPendingCall() const {
+  std::lock_guard lock(mutex_);
+  return call_ && !call_->taken;
+}
+
 void TChessThread::Release() {
   StopRequested = false;
   {

@@ -119,6 +119,10 @@ class TChessThread {
 
   State CurrentState() const;
 
+  // Whether the engine waits for a call that the user-interface thread has
+  // not begun to run yet.
+  bool HasPendingCall() const;
+
   // Ends the thread for good and waits for it: a search is abandoned, a call
   // not yet served is dropped (no move is handed over), a parked or sleeping
   // engine is woken to finish. Safe to call twice.

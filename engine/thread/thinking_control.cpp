@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-ThinkingControl::ThinkingControl(ChessGame& game, UiDispatcher& ui,
-                                 std::unique_ptr<Searcher> searcher)
-    : game_(game) {
-  if (!searcher) return;
+ThinkingControl::ThinkingControl(ChessGame& game, UiDispatcher& ui) : game_(game), ui_(ui) {}
+
+void ThinkingControl::CreateEngine(std::unique_ptr<Searcher> searcher) {
+  if (engine_ || !searcher) return;
   SharedLinks links;
-  links.ReadPosition = [&game] { return game.SharedSnapshot(); };
+  links.ReadPosition = [&game = game_] { return game.SharedSnapshot(); };
   links.Settings = &settings_;
-  engine_ = std::make_unique<TChessThread>(std::move(links), ui, std::move(searcher));
-  engine_->OnMoveFound = [&game](Square from, Square to) { return game.DoMove(from, to); };
+  engine_ = std::make_unique<TChessThread>(std::move(links), ui_, std::move(searcher));
+  engine_->OnMoveFound = [&game = game_](Square from, Square to) { return game.DoMove(from, to); };
   engine_->OnCycleEnd = [this] { ThinkingFinished(); };
+  // The priority chosen before the engine existed holds from the start.
+  engine_->ApplyPriority(settings_.ThinkingPriority);
 }
 
 ThinkingControl::~ThinkingControl() {

@@ -18,13 +18,16 @@
 // `ui`'s tasks.
 class ThinkingControl {
  public:
-  // Creates the engine thread parked, reading `game` and handing its moves to
-  // game.DoMove. A null `searcher` means no engine at all (the board in a form
-  // designer): the setters then only store. `game` and `ui` must outlive this
-  // object.
-  ThinkingControl(ChessGame& game, UiDispatcher& ui, std::unique_ptr<Searcher> searcher);
+  // Without an engine until CreateEngine (and for good in a form designer,
+  // where the setters only store). `game` and `ui` must outlive this object.
+  ThinkingControl(ChessGame& game, UiDispatcher& ui);
   // EndEngine().
   ~ThinkingControl();
+
+  // Creates the engine thread parked, reading the game and handing its moves
+  // to the game's DoMove. Does nothing when an engine exists already or
+  // `searcher` is null.
+  void CreateEngine(std::unique_ptr<Searcher> searcher);
 
   ThinkingControl(const ThinkingControl&) = delete;
   ThinkingControl& operator=(const ThinkingControl&) = delete;
@@ -68,6 +71,7 @@ class ThinkingControl {
 
  private:
   ChessGame& game_;
+  UiDispatcher& ui_;
   EngineSettings settings_;
   std::unique_ptr<TChessThread> engine_;
 };

@@ -382,3 +382,19 @@ TEST_F(GameTest, PromotePawnOffTheLastRanksOnlyRepaintsAndOffTheBoardDoesNothing
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTest, HandlerMayReplaceOrClearItsOwnEventWhileItRuns) {
+  std::string seen;
+  const std::string tag = "first handler with enough state to live on the heap";
+  game.OnLegalMove = [&, tag](TObject*, Square, Square) {
+    game.OnLegalMove = nullptr;  // destroys the running handler's original
+    seen = tag;                  // uses the captured state afterwards
+  };
+  ASSERT_TRUE(game.DoMove(Square::E2, Square::E4));
+  EXPECT_EQ(seen, tag);
+  EXPECT_FALSE(game.OnLegalMove);
+}
+
+}  // namespace

@@ -339,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(States, DestructionTest,
                                            Moment::Searching, Moment::HandOverPending));
 
 TEST_F(ThreadFixture, DesignModeHasNoEngineAndTheSettersOnlyStore) {
-  control = std::make_unique<ThinkingControl>(game, loop, nullptr);
+  control = std::make_unique<ThinkingControl>(game, loop);
+  control->CreateEngine(nullptr);
   view.control = control.get();
   EXPECT_EQ(control->Engine(), nullptr);
   control->SetComputerPlaysWhite(true);

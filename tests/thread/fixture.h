@@ -32,7 +32,8 @@ class ThreadFixture : public ::testing::Test {
     } else {
       searcher = std::make_unique<FakeSearcher>(script);
     }
-    control = std::make_unique<ThinkingControl>(game, loop, std::move(searcher));
+    control = std::make_unique<ThinkingControl>(game, loop);
+    control->CreateEngine(std::move(searcher));
     view.control = control.get();
     game.OnLegalMove = [this](TObject*, Square from, Square to) {
       const bool engine = control->Engine() && control->Engine()->InHandOver();
