@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,7 +22,7 @@ HelpViewer::HelpViewer(QWidget* parent)
       text_(new QTextBrowser(this)),
       back_(new QPushButton(QStringLiteral("&Zurück"), this)) {
   setWindowTitle(QStringLiteral("Hilfe"));
-  resize(600, 440);
+  resize(680, 440);
 
   contents_->setFixedWidth(170);
   text_->setOpenLinks(false);
@@ -71,6 +72,9 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
       auto* item = new QListWidgetItem(topic.title, contents_);
       item->setData(Qt::UserRole, topic.number);
     }
+    // The list is as wide as its longest title, so that no title is cut.
+    const int titles = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 6;
+    contents_->setFixedWidth(qBound(150, titles, 300));
     if (file_.topics.isEmpty()) {
       ShowMessage(
           QStringLiteral("Die Hilfedatei \u201E%1\u201C enthält kein Thema.").arg(fileName));
@@ -78,9 +82,25 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
       ShowTopic(file_.Find(context) != nullptr ? context : file_.topics.first().number, false);
     }
   }
+  if (!isVisible()) PlaceBesideOwner();
   show();
   raise();
   activateWindow();
+}
+
+void HelpViewer::PlaceBesideOwner() {
+  const QWidget* owner = parentWidget();
+  const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+  if (owner == nullptr || screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect main = owner->frameGeometry();
+  // Beside the main window where the screen has room, so that both are seen;
+  // else over the board's side, leaving the control panel free.
+  int x = main.right() + 8;
+  if (x + width() > room.right()) x = main.left() - 8 - width();
+  if (x < room.left()) x = room.left();
+  const int y = qBound(room.top(), main.top(), qMax(room.top(), room.bottom() - height()));
+  move(x, y);
 }
 
 QString HelpViewer::ShownText() const {

@@ -32,6 +32,7 @@ class HelpViewer : public QWidget {
   void ShowTopic(int number, bool remember);
   void ShowMessage(const QString& text);
   void GoBack();
+  void PlaceBesideOwner();
 
   HelpFile file_;
   int current_ = 0;

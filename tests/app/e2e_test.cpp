@@ -4,6 +4,7 @@
 // and run in the order written.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -89,17 +90,23 @@ class EndToEndTest : public QObject {
     afterE4[Index(QStringLiteral("e2"))] = QLatin1Char('.');
     afterE4[Index(QStringLiteral("e4"))] = QLatin1Char('x');
     afterE4_ = afterE4;
-    // Black's answer: one more square differs, and it settles (the piece has
-    // finished gliding) with the list showing both half-moves.
-    QTRY_VERIFY_WITH_TIMEOUT(Differences(StableOccupancy(), afterE4) == 2, 30000);
-    const QImage shot = Save(QStringLiteral("after_moves.png"));
-    const Occupancy now = BoardOccupancy(shot);
-    QCOMPARE(now[Index(QStringLiteral("e4"))], QLatin1Char('x'));
-    QCOMPARE(now[Index(QStringLiteral("e2"))], QLatin1Char('.'));
+    // The pawn stands on e4 at once (the engine cannot have answered yet:
+    // the board paints the drop before the engine thinks).
+    const Occupancy dropped = BoardOccupancy(Shot());
+    QVERIFY2(dropped[Index(QStringLiteral("e4"))] == QLatin1Char('x') &&
+                 dropped[Index(QStringLiteral("e2"))] == QLatin1Char('.'),
+             qPrintable(dropped));
+    // Black's answer: one more piece moves; it counts once two screenshots
+    // agree (the piece has finished gliding).
+    const Occupancy answered =
+        Settled([&](const Occupancy& o) { return Differences(o, afterE4) == 2; }, 30000);
+    QCOMPARE(Differences(answered, afterE4), 2);
     int emptiedBlack = 0;
-    for (int i = 0; i < 16; ++i) emptiedBlack += now[i] == QLatin1Char('.');
+    for (int i = 0; i < 16; ++i) emptiedBlack += answered[i] == QLatin1Char('.');
     QCOMPARE(emptiedBlack, 1);  // one piece of Black's two home ranks moved
+    QCOMPARE(answered[Index(QStringLiteral("e4"))], QLatin1Char('x'));
     QTRY_COMPARE_WITH_TIMEOUT(ListLines(Shot()), 2, 5000);
+    Save(QStringLiteral("after_moves.png"));
   }
 
   void takeBackRestoresThePositionBeforeBlacksMove() {
@@ -212,16 +219,20 @@ class EndToEndTest : public QObject {
     return result;
   }
 
-  // The occupancy once two screenshots half a second apart agree.
-  Occupancy StableOccupancy() const {
-    Occupancy previous = BoardOccupancy(Shot());
-    for (int tries = 0; tries < 20; ++tries) {
-      QTest::qWait(500);
+  // Polls the board every 300 ms until `wanted` holds for two polls in a row
+  // (nothing glides any more) or `timeoutMs` has passed; gives the last poll.
+  template <typename Wanted>
+  Occupancy Settled(Wanted wanted, int timeoutMs) const {
+    QElapsedTimer clock;
+    clock.start();
+    Occupancy previous;
+    while (true) {
       const Occupancy now = BoardOccupancy(Shot());
-      if (now == previous) return now;
+      if (wanted(now) && now == previous) return now;
+      if (clock.elapsed() > timeoutMs) return now;
       previous = now;
+      QTest::qWait(300);
     }
-    return previous;
   }
 
   // The number of lines of text in the move list: bands of 13 pixels that
