@@ -17,7 +17,7 @@
 #include "board/graphics_objects.h"
 #include "board/piece_image_list.h"
 #include "board/tcolor.h"
-#include "board/thread_priority.h"
+#include "engine/thread/thread_priority.h"
 #include "game/chess_game.h"
 #include "game/events.h"
 #include "game/game_view.h"
