@@ -52,7 +52,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
 TChessBrd::~TChessBrd() {
   // Nothing the engine reads may go before the engine itself.
   EndEngine();
-  DragService::Instance().Forget(this);
+  if (DragService* drags = DragService::Existing()) drags->Forget(this);
 }
 
 void TChessBrd::SetBoardLines(bool value) {

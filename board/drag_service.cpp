@@ -11,12 +11,20 @@ namespace {
 // The pointer must move this far (screen pixels, along either axis) before a
 // pending drag becomes active, so that a plain click never drags.
 constexpr int kDragThreshold = 5;
+
+QPointer<DragService>& TheInstance() {
+  static QPointer<DragService> instance;
+  return instance;
+}
 }  // namespace
 
 DragService& DragService::Instance() {
-  static QPointer<DragService> instance;
-  if (!instance) instance = new DragService(qApp);
-  return *instance;
+  if (!TheInstance()) TheInstance() = new DragService(qApp);
+  return *TheInstance();
+}
+
+DragService* DragService::Existing() {
+  return TheInstance().data();
 }
 
 DragService::DragService(QObject* parent) : QObject(parent) {}

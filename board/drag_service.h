@@ -30,6 +30,8 @@ class DragService : public QObject {
   // The service of the running QApplication (created on first use, owned by
   // the application object).
   static DragService& Instance();
+  // The service if it has been created and its application still runs.
+  static DragService* Existing();
 
   // Begins a deferred drag from `source`, whose widget received a press of
   // `button` at `localPos` (widget coordinates) / `globalPos` (screen). Does

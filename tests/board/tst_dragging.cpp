@@ -116,6 +116,8 @@ class DraggingTest : public QObject {
   void cornerResizeFollowsThePointer();
   void cornerResizeNeedsResizable();
   void cornerShapeComesAndGoes();
+  void doubleClickIsReported();
+  void boardDestroyedDuringADragEndsIt();
 };
 
 void DraggingTest::legalDropMakesTheMoveWithoutSliding_data() {
@@ -462,6 +464,40 @@ void DraggingTest::cornerShapeComesAndGoes() {
   QCOMPARE(board.Cursor(), crCross);
   QCOMPARE(board.cursor().shape(), Qt::CrossCursor);
   QCOMPARE(board.width(), 368);
+}
+
+void DraggingTest::doubleClickIsReported() {
+  BoardWindow bw;
+  QVERIFY(bw.ShowAndSettle());
+  TChessBrd& board = *bw.board;
+  int doubleClicks = 0;
+  TShiftState lastShift = 0;
+  board.OnDblClick = [&](TObject*) { ++doubleClicks; };
+  board.OnMouseDown = [&](TObject*, TMouseButton, TShiftState shift, int, int) {
+    lastShift = shift;
+  };
+  QTest::mouseDClick(bw.window->windowHandle(), Qt::LeftButton, {},
+                     bw.ToWindow(SquareCentre(board, Square::E4)));
+  QCOMPARE(doubleClicks, 1);
+  QVERIFY(lastShift & ssDouble);
+}
+
+void DraggingTest::boardDestroyedDuringADragEndsIt() {
+  BoardWindow bw;
+  QVERIFY(bw.ShowAndSettle());
+  Mouse mouse(bw);
+  const QPoint a = SquareCentre(*bw.board, Square::E2);
+  mouse.Press(Qt::LeftButton, a);
+  mouse.MoveTo(a, a + QPoint(0, -40));
+  QVERIFY(bw.board->FloatingPieceImage().IsShown());
+  delete bw.board;
+  bw.board = nullptr;
+  // The mouse belongs to the window again; nothing refers to the board.
+  QTest::mouseMove(bw.window->windowHandle(), bw.ToWindow(a + QPoint(0, -60)));
+  QTest::mouseRelease(bw.window->windowHandle(), Qt::LeftButton, {}, bw.ToWindow(a));
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QCOMPARE(bw.window->findChildren<TChessBrd*>().size(), 0);
+  QVERIFY(bw.window->findChild<QWidget*>(QStringLiteral("FloatingPieceImage")) == nullptr);
 }
 
 QTEST_MAIN(DraggingTest)

@@ -25,6 +25,8 @@ class PieceSetTest : public QObject {
   void piecesAreCentredEvenWhenLargerThanSquares_data();
   void piecesAreCentredEvenWhenLargerThanSquares();
   void unknownStandardSetLoadsNothing();
+  void anyPictureFormatIsTaken_data();
+  void anyPictureFormatIsTaken();
 };
 
 void PieceSetTest::pieceImageIndex_data() {
@@ -236,6 +238,34 @@ void PieceSetTest::unknownStandardSetLoadsNothing() {
   QCOMPARE(board.PieceImageSize(), 64);
   QVERIFY(board.setProperty("StandardSize", 200));
   QCOMPARE(board.PieceImageSize(), 64);
+}
+
+void PieceSetTest::anyPictureFormatIsTaken_data() {
+  QTest::addColumn<int>("format");
+  QTest::newRow("indexed 8 bits") << int(QImage::Format_Indexed8);
+  QTest::newRow("one bit") << int(QImage::Format_Mono);
+  QTest::newRow("with alpha") << int(QImage::Format_ARGB32);
+  QTest::newRow("16 bits") << int(QImage::Format_RGB16);
+  QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+}
+
+void PieceSetTest::anyPictureFormatIsTaken() {
+  QFETCH(int, format);
+  TChessBrd board;
+  const auto f = static_cast<QImage::Format>(format);
+  const QImage set = MakeTestPieceSet(24).convertToFormat(f);
+  board.SetCustomPieceSet(set);
+  QCOMPARE(board.PieceImageSize(), 24);
+  // Whatever the format, white mask pixels stay transparent and black ones
+  // opaque.
+  const QImage queen = board.PieceImages().Image(board.PieceImageIndex('Q'));
+  QCOMPARE(qAlpha(queen.pixel(0, 0)), 0);
+  QCOMPARE(qAlpha(queen.pixel(23, 23)), 255);
+  // Textures and tiny pictures of any format are laid as well.
+  board.SetSquareLight(MakeCoordinateTexture(1, 1, 9).convertToFormat(f));
+  board.SetBorderBitmap(MakeStandInMarble().convertToFormat(f));
+  board.SetSquareDark(set);
+  QCOMPARE(board.Surface().size(), QSize(368, 368));
 }
 
 QTEST_MAIN(PieceSetTest)
