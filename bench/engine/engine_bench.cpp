@@ -1,0 +1,129 @@
+// Speed of the engine on fixed positions: perft (moves made per second),
+// the search (calls of Search and Quiesce per second, time to depth 5 and 6)
+// and the bench signature. Prints wall-clock and CPU time: on a shared
+// machine the CPU time of this process is the steadier figure.
+//
+// Usage: engine_bench [quick]   ("quick" uses smaller depths)
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/bench_positions.h"
+#include "engine/chess_engine.h"
+#include "engine/position_text.h"
+
+namespace {
+
+using namespace zarbel::engine;
+
+struct Timer {
+  std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+  double cpuStart = CpuSeconds();
+
+  static double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+  double Wall() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  }
+  double Cpu() const { return CpuSeconds() - cpuStart; }
+};
+
+std::unique_ptr<ChessEngine> EngineAt(const char* fen) {
+  auto engine = std::make_unique<ChessEngine>();
+  BoardPosition position;
+  std::string error;
+  if (!ParseFen(fen, position, error)) {
+    std::fprintf(stderr, "bad FEN %s: %s\n", fen, error.c_str());
+    std::exit(1);
+  }
+  engine->ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
+                         position.EnPassant);
+  return engine;
+}
+
+void BenchPerft(bool quick) {
+  struct Row {
+    const char* name;
+    int depth;
+  };
+  const Row rows[] = {{"start", quick ? 5 : 6},
+                      {"kiwipete", quick ? 4 : 5},
+                      {"rook-ending", quick ? 5 : 6},
+                      {"promotions", quick ? 4 : 5}};
+  std::printf("Perft: every generated move tried with TryMove, as the search does\n");
+  std::printf("%-14s %5s %12s %12s %8s %8s %12s\n", "position", "depth", "leaves", "moves made",
+              "wall s", "cpu s", "moves/s cpu");
+  double totalCpu = 0;
+  std::uint64_t totalMoves = 0;
+  for (const Row& row : rows) {
+    const char* fen = nullptr;
+    for (const BenchPosition& p : kBenchPositions) {
+      if (std::string_view(p.name) == row.name) fen = p.fen;
+    }
+    auto engine = EngineAt(fen);
+    const Timer timer;
+    const std::uint64_t leaves = engine->Perft(row.depth);
+    const double wall = timer.Wall();
+    const double cpu = timer.Cpu();
+    // Moves made on the way: the legal moves at every depth up to the last
+    // (counted again, untimed).
+    std::uint64_t moves = leaves;
+    for (int d = 1; d < row.depth; ++d) moves += engine->Perft(d);
+    totalCpu += cpu;
+    totalMoves += moves;
+    std::printf("%-14s %5d %12llu %12llu %8.3f %8.3f %11.2fM\n", row.name, row.depth,
+                static_cast<unsigned long long>(leaves), static_cast<unsigned long long>(moves),
+                wall, cpu, static_cast<double>(moves) / cpu / 1e6);
+  }
+  std::printf("%-14s %5s %12s %12llu %8s %8.3f %11.2fM\n\n", "total", "", "",
+              static_cast<unsigned long long>(totalMoves), "", totalCpu,
+              static_cast<double>(totalMoves) / totalCpu / 1e6);
+}
+
+void BenchSearch(bool quick) {
+  const int depth = quick ? 5 : 6;
+  std::printf("Search: new engine per position, iterations 1 to %d\n", depth);
+  std::printf("%-14s %12s %10s %10s %10s %10s %10s\n", "position", "nodes", "to d5 wall",
+              "to d5 cpu", "to d6 wall", "to d6 cpu", "nodes/s cpu");
+  std::uint64_t totalNodes = 0;
+  double totalCpu = 0;
+  for (const BenchPosition& bench : kBenchPositions) {
+    auto engine = EngineAt(bench.fen);
+    double wall[7] = {};
+    double cpu[7] = {};
+    const Timer timer;
+    engine->OnIteration = [&](const IterationInfo& info) {
+      wall[info.Depth] = timer.Wall();
+      cpu[info.Depth] = timer.Cpu();
+    };
+    engine->Think(depth);
+    const double used = timer.Cpu();
+    totalNodes += engine->NodeCount;
+    totalCpu += used;
+    std::printf("%-14s %12llu %10.3f %10.3f %10.3f %10.3f %10.2fM\n", bench.name,
+                static_cast<unsigned long long>(engine->NodeCount), wall[5], cpu[5], wall[6],
+                cpu[6], static_cast<double>(engine->NodeCount) / used / 1e6);
+  }
+  std::printf("%-14s %12llu %54.2fM\n\n", "total", static_cast<unsigned long long>(totalNodes),
+              static_cast<double>(totalNodes) / totalCpu / 1e6);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool quick = argc > 1 && std::string_view(argv[1]) == "quick";
+  BenchPerft(quick);
+  BenchSearch(quick);
+  const Timer timer;
+  const std::uint64_t signature = BenchSignature();
+  std::printf("Bench signature (depth %d, %zu positions): %llu nodes, %.3f s cpu\n",
+              kBenchSignatureDepth, kBenchPositions.size(),
+              static_cast<unsigned long long>(signature), timer.Cpu());
+  return 0;
+}
