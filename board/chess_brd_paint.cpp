@@ -120,13 +120,18 @@ void TChessBrd::EnsureSurfaceSize() {
   surface_.fill(Qt::black);
 }
 
-void TChessBrd::FillOrTile(QPainter& painter, const QImage& picture, TColor color) {
+void TChessBrd::FillOrTile(QPainter& painter, const QImage& picture, TColor color,
+                           TextureCache& cache) {
   // Textures are laid from the control's top-left corner, so each square
   // shows the part of the texture that lies under it.
   const QRect all(0, 0, surface_.width(), surface_.height());
   if (IsPresent(picture)) {
+    if (cache.key != picture.cacheKey()) {
+      cache.brush = QBrush(picture.convertToFormat(QImage::Format_RGB32));
+      cache.key = picture.cacheKey();
+    }
     painter.setBrushOrigin(0, 0);
-    painter.fillRect(all, QBrush(picture.convertToFormat(QImage::Format_RGB32)));
+    painter.fillRect(all, cache.brush);
   } else {
     painter.fillRect(all, ToQColor(color));
   }
@@ -142,7 +147,7 @@ void TChessBrd::PaintBorder() {
   QRegion ring(0, 0, width(), height());
   if (w - 2 * b > 0 && h - 2 * b > 0) ring -= QRegion(RectBetween(b, b, w - b, h - b));
   painter.setClipRegion(ring);
-  FillOrTile(painter, borderBitmap_, borderColor_);
+  FillOrTile(painter, borderBitmap_, borderColor_, borderTexture_);
   if (sizeOfSquare_ > 0) DrawLabels(painter);
 
   canvasPen_ = lineStyle_;
@@ -209,9 +214,9 @@ void TChessBrd::PaintSquares() {
       }
       painter.setClipRegion(clip);
       if (pass == 0) {
-        FillOrTile(painter, squareDark_, squareColorDark_);
+        FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
       } else {
-        FillOrTile(painter, squareLight_, squareColorLight_);
+        FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
       }
     }
   }
@@ -251,9 +256,9 @@ void TChessBrd::PaintSquare(Square sq) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setClipRect(rect);
   if (IsLightSquare(sq)) {
-    FillOrTile(painter, squareLight_, squareColorLight_);
+    FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
   } else {
-    FillOrTile(painter, squareDark_, squareColorDark_);
+    FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
   }
   if (boardLines_) {
     // Black whatever LineStyle says: callers finish with DrawGridLines, which
