@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -407,7 +408,12 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   QRect SquareRect(Square sq) const;
   void NormaliseSize();
   void EnsureSurfaceSize();
-  void FillOrTile(QPainter& painter, const QImage& picture, TColor color);
+  // A picture converted for tiling, kept until the picture changes.
+  struct TextureCache {
+    qint64 key = 0;
+    QBrush brush;
+  };
+  void FillOrTile(QPainter& painter, const QImage& picture, TColor color, TextureCache& cache);
   void DrawLabels(QPainter& painter);
   void DrawLines(QPainter& painter);
   void ScheduleFullPaint();
@@ -447,6 +453,9 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   // style and mode from LineStyle; single-square repaints change its colour.
   TPen canvasPen_;
   QImage surface_;
+  TextureCache borderTexture_;
+  TextureCache lightTexture_;
+  TextureCache darkTexture_;
   int sizeOfSquare_ = 40;
   int sizeOfBorder_ = 24;
   int boardLeft_ = 24;

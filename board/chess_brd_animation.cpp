@@ -60,17 +60,17 @@ void TChessBrd::SlideVertical(int y1, int y2, int delay, int x) {
 
 void TChessBrd::SlideStraight(int x1, int y1, int x2, int y2, int delay) {
   if (x1 == x2 && y1 == y2) return;
-  const int dx = x2 - x1;
-  const int dy = y2 - y1;
-  const bool yMajor = std::abs(dy) > std::abs(dx);
+  const long long dx = static_cast<long long>(x2) - x1;
+  const long long dy = static_cast<long long>(y2) - y1;
+  const bool yMajor = std::llabs(dy) > std::llabs(dx);
   const int majorStart = yMajor ? y1 : x1;
   const int majorEnd = yMajor ? y2 : x2;
-  const int majorSteps = std::abs(majorEnd - majorStart);
+  const long long majorSteps = std::llabs(static_cast<long long>(majorEnd) - majorStart);
   const int step = majorEnd > majorStart ? 1 : -1;
   // The minor coordinate moves by a fraction of a pixel per step and is shown
   // truncated towards zero.
   double minor = yMajor ? x1 : y1;
-  const double increment = static_cast<double>(yMajor ? dx : dy) / majorSteps;
+  const double increment = static_cast<double>(yMajor ? dx : dy) / static_cast<double>(majorSteps);
   for (int major = majorStart;; major += step) {
     const int shownMinor = static_cast<int>(std::trunc(minor));
     if (yMajor) {

@@ -1,5 +1,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <algorithm>
+#include <climits>
 
 #include "board/chess_brd.h"
 #include "board/drag_service.h"
@@ -146,8 +148,11 @@ void TChessBrd::HandleDragOver(TObject* source, int x, int y, TDragState state, 
     accept = false;
   }
   const Square target = PixelToSquare(x, y);
-  const int h = sizeOfSquare_ / 2;
-  const QPoint topLeft = QPoint(x - h, y - h) + ContainerOffset();
+  const long long h = sizeOfSquare_ / 2;
+  const QPoint offset = ContainerOffset();
+  const QPoint topLeft(
+      static_cast<int>(std::clamp<long long>(x - h + offset.x(), INT_MIN, INT_MAX)),
+      static_cast<int>(std::clamp<long long>(y - h + offset.y(), INT_MIN, INT_MAX)));
   if (!floating_.IsActive()) {
     // First drag-over of this drag: the piece leaves its square and floats.
     PaintSquare(dragFromSquare_);

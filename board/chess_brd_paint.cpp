@@ -11,9 +11,23 @@ bool IsPresent(const QImage& picture) {
   return picture.width() > 0 && picture.height() > 0;
 }
 
+// Board arithmetic runs in 64 bits, so that no stored value can overflow it;
+// coordinates go to the painter limited to a range well beyond the surface,
+// which keeps everything that lies outside the surface outside it.
 int ClampToInt(long long v) {
   return static_cast<int>(
       std::clamp<long long>(v, -TChessBrd::kMaxExtent * 4LL, TChessBrd::kMaxExtent * 4LL));
+}
+
+QPoint Pt(long long x, long long y) {
+  return QPoint(ClampToInt(x), ClampToInt(y));
+}
+
+// The rectangle from (left, top) up to, not including, (right, bottom).
+QRect RectBetween(long long left, long long top, long long right, long long bottom) {
+  const int l = ClampToInt(left);
+  const int t = ClampToInt(top);
+  return QRect(l, t, ClampToInt(right) - l, ClampToInt(bottom) - t);
 }
 
 // A line from `from` towards `to` without `to` itself, so that the corner of
@@ -106,13 +120,18 @@ void TChessBrd::EnsureSurfaceSize() {
   surface_.fill(Qt::black);
 }
 
-void TChessBrd::FillOrTile(QPainter& painter, const QImage& picture, TColor color) {
+void TChessBrd::FillOrTile(QPainter& painter, const QImage& picture, TColor color,
+                           TextureCache& cache) {
   // Textures are laid from the control's top-left corner, so each square
   // shows the part of the texture that lies under it.
   const QRect all(0, 0, surface_.width(), surface_.height());
   if (IsPresent(picture)) {
+    if (cache.key != picture.cacheKey()) {
+      cache.brush = QBrush(picture.convertToFormat(QImage::Format_RGB32));
+      cache.key = picture.cacheKey();
+    }
     painter.setBrushOrigin(0, 0);
-    painter.fillRect(all, QBrush(picture.convertToFormat(QImage::Format_RGB32)));
+    painter.fillRect(all, cache.brush);
   } else {
     painter.fillRect(all, ToQColor(color));
   }
@@ -120,33 +139,33 @@ void TChessBrd::FillOrTile(QPainter& painter, const QImage& picture, TColor colo
 
 void TChessBrd::PaintBorder() {
   if (surface_.isNull()) return;
-  const int w = width();
-  const int h = height();
-  const int b = sizeOfBorder_;
+  const long long w = width();
+  const long long h = height();
+  const long long b = sizeOfBorder_;
   QPainter painter(&surface_);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  QRegion ring(0, 0, w, h);
-  if (w - 2 * b > 0 && h - 2 * b > 0) ring -= QRegion(b, b, w - 2 * b, h - 2 * b);
+  QRegion ring(0, 0, width(), height());
+  if (w - 2 * b > 0 && h - 2 * b > 0) ring -= QRegion(RectBetween(b, b, w - b, h - b));
   painter.setClipRegion(ring);
-  FillOrTile(painter, borderBitmap_, borderColor_);
+  FillOrTile(painter, borderBitmap_, borderColor_, borderTexture_);
   if (sizeOfSquare_ > 0) DrawLabels(painter);
 
   canvasPen_ = lineStyle_;
   ApplyPen(painter, canvasPen_);
   // Both frames are squares of the width's extent.
-  const QPoint outer[] = {{0, 0}, {w - 1, 0}, {w - 1, w - 1}, {0, w - 1}, {0, 0}};
+  const QPoint outer[] = {Pt(0, 0), Pt(w - 1, 0), Pt(w - 1, w - 1), Pt(0, w - 1), Pt(0, 0)};
   for (int i = 0; i < 4; ++i) LineWithoutEnd(painter, outer[i], outer[i + 1]);
-  const QPoint inner[] = {
-      {b - 1, b - 1}, {w - b, b - 1}, {w - b, w - b}, {b - 1, w - b}, {b - 1, b - 1}};
+  const QPoint inner[] = {Pt(b - 1, b - 1), Pt(w - b, b - 1), Pt(w - b, w - b), Pt(b - 1, w - b),
+                          Pt(b - 1, b - 1)};
   for (int i = 0; i < 4; ++i) LineWithoutEnd(painter, inner[i], inner[i + 1]);
 }
 
 void TChessBrd::DrawLabels(QPainter& painter) {
   if (displayCoords_.Empty()) return;
-  const int w = width();
-  const int h = height();
-  const int s = sizeOfSquare_;
-  const int b = sizeOfBorder_;
+  const long long w = width();
+  const long long h = height();
+  const long long s = sizeOfSquare_;
+  const long long b = sizeOfBorder_;
   painter.save();
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setFont(ToQFont(coordFont_));
@@ -155,13 +174,13 @@ void TChessBrd::DrawLabels(QPainter& painter) {
   const int ascent = metrics.ascent();
   // The font's nominal size stands in for the text's extent when centring,
   // as the labels were always placed; the quarter height lifts the letters.
-  const int p = coordFont_.Size;
-  const int o = (s - p) / 2;
-  const int e = (b - p) / 2 + 1;
-  const int q = metrics.height() / 4;
+  const long long p = coordFont_.Size;
+  const long long o = (s - p) / 2;
+  const long long e = (b - p) / 2 + 1;
+  const long long q = metrics.height() / 4;
   const char* letters = whiteOnTop_ ? "HGFEDCBA" : "ABCDEFGH";
-  auto textAt = [&](int x, int y, const QString& text) {
-    painter.drawText(QPoint(x, y + ascent), text);
+  auto textAt = [&](long long x, long long y, const QString& text) {
+    painter.drawText(Pt(x, y + ascent), text);
   };
   for (int i = 0; i <= 7; ++i) {
     const QString digit = QString::number(whiteOnTop_ ? i + 1 : 8 - i);
@@ -176,9 +195,10 @@ void TChessBrd::DrawLabels(QPainter& painter) {
 
 void TChessBrd::PaintSquares() {
   if (surface_.isNull()) return;
-  const int b = sizeOfBorder_;
-  const QRect grid(b, b, width() - 2 * b, height() - 2 * b);
-  if (sizeOfSquare_ > 0 && grid.isValid()) {
+  const long long b = sizeOfBorder_;
+  const long long s = sizeOfSquare_;
+  const QRect grid = RectBetween(b, b, width() - b, height() - b);
+  if (s > 0 && grid.isValid()) {
     QPainter painter(&surface_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // One fill per colour: the clip leaves only the 32 squares of that colour.
@@ -187,15 +207,16 @@ void TChessBrd::PaintSquares() {
       for (int i = 0; i <= 3; ++i) {
         for (int k = 0; k <= 7; ++k) {
           const int col = 2 * i + ((k % 2) ^ pass);
-          clip -= QRegion(boardLeft_ + col * sizeOfSquare_, boardTop_ + k * sizeOfSquare_,
-                          sizeOfSquare_, sizeOfSquare_);
+          const long long x = boardLeft_ + col * s;
+          const long long y = boardTop_ + k * s;
+          clip -= QRegion(RectBetween(x, y, x + s, y + s));
         }
       }
       painter.setClipRegion(clip);
       if (pass == 0) {
-        FillOrTile(painter, squareDark_, squareColorDark_);
+        FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
       } else {
-        FillOrTile(painter, squareLight_, squareColorLight_);
+        FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
       }
     }
   }
@@ -203,14 +224,16 @@ void TChessBrd::PaintSquares() {
 }
 
 void TChessBrd::DrawLines(QPainter& painter) {
-  const int s = sizeOfSquare_;
-  const int w = width();
-  const int h = height();
+  const long long s = sizeOfSquare_;
+  const long long w = width();
+  const long long h = height();
+  const long long left = boardLeft_;
+  const long long top = boardTop_;
   for (int i = 1; i <= 7; ++i) {
-    const int x = boardLeft_ + i * s;
-    const int y = boardTop_ + i * s;
-    LineWithoutEnd(painter, QPoint(x, boardTop_), QPoint(x, h - boardTop_));
-    LineWithoutEnd(painter, QPoint(boardLeft_, y), QPoint(w - boardLeft_, y));
+    const long long x = left + i * s;
+    const long long y = top + i * s;
+    LineWithoutEnd(painter, Pt(x, top), Pt(x, h - top));
+    LineWithoutEnd(painter, Pt(left, y), Pt(w - left, y));
   }
 }
 
@@ -233,9 +256,9 @@ void TChessBrd::PaintSquare(Square sq) {
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.setClipRect(rect);
   if (IsLightSquare(sq)) {
-    FillOrTile(painter, squareLight_, squareColorLight_);
+    FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
   } else {
-    FillOrTile(painter, squareDark_, squareColorDark_);
+    FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
   }
   if (boardLines_) {
     // Black whatever LineStyle says: callers finish with DrawGridLines, which

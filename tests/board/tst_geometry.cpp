@@ -209,12 +209,17 @@ void GeometryTest::extremeSizeValuesStayBounded_data() {
   QTest::newRow("huge border") << QStringLiteral("SizeOfBorder") << 100000;
   QTest::newRow("negative border") << QStringLiteral("SizeOfBorder") << -30;
   QTest::newRow("most negative border") << QStringLiteral("SizeOfBorder") << INT_MIN;
+  QTest::newRow("largest border") << QStringLiteral("SizeOfBorder") << INT_MAX;
 }
 
 void GeometryTest::extremeSizeValuesStayBounded() {
   QFETCH(QString, property);
   QFETCH(int, value);
   TChessBrd board;
+  // Everything that can be drawn is switched on.
+  board.SetDisplayCoords(CoordSet::All());
+  board.SetBoardLines(true);
+  board.SetSquareLight(QImage(3, 3, QImage::Format_RGB32));
   QVERIFY(board.setProperty(property.toLatin1().constData(), value));
   // Before the repaint the stored value is in force; nothing may overflow.
   board.PixelToSquare(100, 100);
