@@ -67,6 +67,16 @@ class EndToEndTest : public QObject {
     // The title as the X server holds it, leading blank included.
     QCOMPARE(name.trimmed(),
              QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"%1\"").arg(kFormCaption));
+    // The application's title names the window on a task bar; the window
+    // cannot be resized (its smallest and largest sizes agree).
+    const QString props = Run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), window_, QStringLiteral("_NET_WM_ICON_NAME"),
+                               QStringLiteral("WM_NORMAL_HINTS")});
+    QVERIFY2(props.contains(
+                 QStringLiteral("_NET_WM_ICON_NAME(UTF8_STRING) = \"%1\"").arg(kApplicationTitle)),
+             qPrintable(props));
+    QVERIFY(props.contains(QStringLiteral("minimum size: 532 by 395")));
+    QVERIFY(props.contains(QStringLiteral("maximum size: 532 by 395")));
     const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window_});
     origin_ = QPoint(Field(info, QStringLiteral("Absolute upper-left X")),
                      Field(info, QStringLiteral("Absolute upper-left Y")));

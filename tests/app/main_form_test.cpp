@@ -284,6 +284,54 @@ class MainFormTest : public QObject {
     QVERIFY(f.ChessBrd1->ComputerPlaysWhite());
   }
 
+  void autoplayStartsTheEngineWithWhitesMove() {
+    TForm1& f = *form_;
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(player_->files.mid(0, 2),
+             (QStringList{QStringLiteral("camera1.wav"), QStringLiteral("Click001.wav")}));
+    // The engine plays both sides: White's first move is listed first.
+    QTRY_VERIFY_WITH_TIMEOUT(f.ListBox1->count() >= 2, 20000);
+    QVERIFY(f.ListBox1->item(0)->text().startsWith(QStringLiteral("1. ")));
+    QVERIFY(f.ListBox1->item(1)->text().startsWith(QString(14, QLatin1Char(' '))));
+    f.SpeedButton3->click();
+  }
+
+  void autoplayStopStopsTheEngineAtOnce() {
+    TForm1& f = *form_;
+    f.ChessBrd1->SetSearchDepth(8);  // a search long enough to be caught in the middle
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.ChessBrd1->Thinking(), 10000);
+    player_->Clear();
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QVERIFY(!f.ChessBrd1->Thinking());
+    QCOMPARE(player_->files, QStringList{QStringLiteral("hotclik.wav")});
+    QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
+    QCOMPARE(f.RadioGroup2->ItemIndex(), 1);
+    // And it stays stopped: no move follows.
+    const QString position = f.ChessBrd1->Position();
+    QTest::qWait(700);
+    QVERIFY(!f.ChessBrd1->Thinking());
+    QCOMPARE(f.ChessBrd1->Position(), position);
+  }
+
+  void raisingTheStrengthWhileThinkingStopsTheEngine() {
+    TForm1& f = *form_;
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.ChessBrd1->SetSearchDepth(8);  // the number field still reads 1
+    f.RadioGroup1->SetItemIndex(1);  // White to the computer: the engine starts
+    QTRY_VERIFY_WITH_TIMEOUT(f.ChessBrd1->Thinking(), 10000);
+    player_->Clear();
+    f.SpinEdit1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(player_->files, QStringList{QStringLiteral("hotclik.wav")});
+    QCOMPARE(f.SpinEdit1->value(), 2);
+    QCOMPARE(f.ChessBrd1->SearchDepth(), 2);
+    QVERIFY(!f.ChessBrd1->Thinking());
+    QTest::qWait(700);
+    QVERIFY(!f.ChessBrd1->Thinking());
+    QCOMPARE(f.ChessBrd1->Position(), kInitial);
+  }
+
   void eventsGiveCuesAndStatus_data() {
     QTest::addColumn<QString>("position");
     QTest::addColumn<int>("from");
