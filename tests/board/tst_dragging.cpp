@@ -116,6 +116,7 @@ class DraggingTest : public QObject {
   void cornerResizeFollowsThePointer();
   void cornerResizeNeedsResizable();
   void cornerShapeComesAndGoes();
+  void dropWhileTheEngineThinksIsRefused();
   void doubleClickIsReported();
   void boardDestroyedDuringADragEndsIt();
 };
@@ -464,6 +465,33 @@ void DraggingTest::cornerShapeComesAndGoes() {
   QCOMPARE(board.Cursor(), crCross);
   QCOMPARE(board.cursor().shape(), Qt::CrossCursor);
   QCOMPARE(board.width(), 368);
+}
+
+void DraggingTest::dropWhileTheEngineThinksIsRefused() {
+  BoardWindow bw;
+  TChessBrd& board = *bw.board;
+  // The engine plays White and searches deep: it is still thinking while the
+  // person drags one of its pawns to a square the rules allow.
+  board.SetSearchDepth(8);
+  board.SetComputerPlaysWhite(true);
+  QVERIFY(bw.ShowAndSettle());
+  QTRY_VERIFY(board.Thinking());
+  QStringList log;
+  LogEvents(board, log);
+  bool thinkingAtRefusal = false;
+  board.OnIllegalMove = [&](TObject*, Square sq) {
+    thinkingAtRefusal = board.Thinking();
+    log << QStringLiteral("IllegalMove ") + SquareName(sq);
+  };
+  Mouse mouse(bw);
+  const QPoint a = SquareCentre(board, Square::E2);
+  const QPoint b = SquareCentre(board, Square::E4);
+  mouse.Press(Qt::LeftButton, a);
+  mouse.MoveTo(a, b);
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+  mouse.Release(Qt::LeftButton, b);
+  QCOMPARE(log.filter(QStringLiteral("Move")), QStringList{QStringLiteral("IllegalMove e2")});
+  QVERIFY(thinkingAtRefusal);
 }
 
 void DraggingTest::doubleClickIsReported() {
