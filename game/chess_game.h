@@ -164,6 +164,8 @@ class ChessGame {
   // Stops thinking and restores the recorded position (moveNumber, white),
   // repainting only the changed squares. False, with nothing changed, for a
   // position outside the record or one the record holds no position for.
+  // (1, White) before the first move of a game is the position on the board:
+  // True, with only the move number and side set (no square is repainted).
   // Raises nothing, keeps the record's end and does not resume thinking.
   bool GoToMove(int moveNumber, bool white);
   // Repaints every square whose letter differs from `oldText` (the squares as
@@ -215,6 +217,9 @@ class ChessGame {
   // record.cpp
   MoveInfo& WritableSlot(int moveNumber, bool white);
   bool IsRecordedPosition(int moveNumber, bool white) const;
+  // True for (1, White) while no move of the game has been recorded (after
+  // ResetGame): that position is the current squares, not its slot.
+  bool IsUnrecordedStart(int moveNumber, bool white) const;
   void SetHistoryEnd(int moveNumber, bool white);
 
   // Writers of the shared fields: each takes the mutex.
@@ -249,6 +254,10 @@ class ChessGame {
   // False after ResetGame until a move records the end position: the slot of
   // (1, White) then still belongs to an earlier game.
   bool historyEndRecorded_ = false;
+  // The side to move as the last move, navigation or reset left it. When
+  // Black is to move although play left White to move, the side was switched
+  // by hand and White's turn at this move number was skipped.
+  bool playLeftWhiteToMove_ = true;
 
   // IsLegalMove asks the repetition rule at every call, and callers ask
   // IsLegalMove many times per position; the answer is kept for the record

@@ -59,16 +59,19 @@ bool ChessGame::DoMove(Square from, Square to) {
 
   // The position before the move, with the move played from it.
   {
-    // A move from one half-move past the record's end means the side to
-    // move was switched by hand: the end position was left without a move.
-    // Mark it so that the list shows a gap instead of a stale move, and
-    // drop it entirely when no position of this game was ever recorded there.
-    const bool skippedTurn = currentMove_ == historyLastMove_ && historyLastWhite_ && !whiteToMove_;
+    // Black to move where play left White to move: the side was switched by
+    // hand and White's turn at this move number was skipped. Its slot may
+    // still name a move of an abandoned line (after a take-back or a jump
+    // back) or of an earlier game; mark it so that the list shows a gap
+    // instead, and drop its position too when the current line never
+    // recorded one there (the start after a reset).
+    const bool skippedTurn = playLeftWhiteToMove_ && !whiteToMove_;
     if (skippedTurn) {
+      const bool whitePositionRecorded = IsRecordedPosition(currentMove_, true);
       MoveInfo& gap = WritableSlot(currentMove_, true);
       gap.OldSq = Square::None;
       gap.NewSq = Square::None;
-      if (!historyEndRecorded_) {
+      if (!whitePositionRecorded) {
         gap = MoveInfo{};
         boardHashes_[static_cast<std::size_t>(currentMove_)][0] = 0;
       }
@@ -100,6 +103,7 @@ bool ChessGame::DoMove(Square from, Square to) {
   // The other side's turn; the record now ends at the new position.
   if (!whiteMoved) ++currentMove_;
   WriteSideToMove(!whiteMoved);
+  playLeftWhiteToMove_ = whiteToMove_;
   SetHistoryEnd(currentMove_, whiteToMove_);
   historyEndRecorded_ = false;
   RecordChanged();

@@ -48,6 +48,7 @@ void ChessGame::SetInitialState() {
   historyLastMove_ = 1;
   historyLastWhite_ = true;
   historyEndRecorded_ = false;
+  playLeftWhiteToMove_ = true;
   RecordChanged();
 }
 

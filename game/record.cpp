@@ -48,6 +48,11 @@ bool ChessGame::IsRecordedPosition(int moveNumber, bool white) const {
   return HistorySlot(moveNumber, white).Board.size() == 64;
 }
 
+bool ChessGame::IsUnrecordedStart(int moveNumber, bool white) const {
+  return moveNumber == 1 && white && historyLastMove_ == 1 && historyLastWhite_ &&
+         !historyEndRecorded_;
+}
+
 void ChessGame::GetMoveList(std::vector<std::string>& list) const {
   for (int n = 1; n <= historyLastMove_; ++n) {
     for (bool white : {true, false}) {
@@ -71,6 +76,21 @@ bool ChessGame::TakeBackMove() {
 
 bool ChessGame::GoToMove(int moveNumber, bool white) {
   view_.StopThinking();
+  if (IsUnrecordedStart(moveNumber, white)) {
+    // The start of a game that has no move yet lies inside the record, but
+    // its slot still holds an earlier game: the start is what the board shows
+    // now. Only the side to move (switched by hand, perhaps) goes back.
+    const std::string oldText = Position();
+    {
+      std::lock_guard lock(sharedMutex_);
+      currentMove_ = 1;
+      whiteToMove_ = true;
+    }
+    BumpSharedVersion();
+    playLeftWhiteToMove_ = true;
+    RedrawChangedSquares(oldText);
+    return true;
+  }
   // Beyond the positions of the current line the record may hold anything
   // (an abandoned line, an earlier game, nothing), so only recorded
   // positions are restored.
@@ -87,6 +107,7 @@ bool ChessGame::GoToMove(int moveNumber, bool white) {
     castling_ = slot.Castling;
   }
   BumpSharedVersion();
+  playLeftWhiteToMove_ = white;
   RedrawChangedSquares(oldText);
   return true;
 }

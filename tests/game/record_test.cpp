@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <functional>
 
 #include "tests/game/game_fixture.h"
 #include "tests/game/long_game.h"
@@ -137,9 +139,91 @@ TEST_F(GameTest, NewGameListsNothingAndRestoresNoOldSlot) {
   EXPECT_TRUE(MoveList().empty());
   EXPECT_FALSE(game.GoToMove(1, false));
   EXPECT_FALSE(game.GoToMove(2, true));
-  // The start of a new game is not recorded before its first move.
-  EXPECT_FALSE(game.GoToMove(1, true));
+  // The start of a new game is the position on the board until its first
+  // move: going there restores no slot and repaints no square.
+  view.log.clear();
+  EXPECT_TRUE(game.GoToMove(1, true));
+  EXPECT_EQ(view.log, (Log{"StopThinking", "DrawGridLines"}));
+  EXPECT_EQ(game.Position(), std::string(kInitialPosition));
+  EXPECT_TRUE(MoveList().empty());
 }
+
+// (1, White) before the first move of a game: the answer is True, and the
+// squares, castling set and en-passant square stay as they are, whatever an
+// earlier game left in the slot.
+struct StartRow {
+  const char* name;
+  std::function<void(ChessGame&)> setUp;
+  bool takeBack;  // TakeBackMove instead of GoToMove(1, true)
+};
+
+class StartBeforeFirstMove : public GameTest, public testing::WithParamInterface<StartRow> {};
+
+TEST_P(StartBeforeFirstMove, IsTheCurrentPositionNotTheSlot) {
+  GetParam().setUp(game);
+  const std::string squares = game.Position();
+  const Square ep = game.EnPassant();
+  const std::uint8_t castling = game.CastlingAllowed().Bits();
+  view.log.clear();
+
+  EXPECT_TRUE(GetParam().takeBack ? game.TakeBackMove() : game.GoToMove(1, true));
+  EXPECT_EQ(view.log, (Log{"StopThinking", "DrawGridLines"}));
+  EXPECT_EQ(game.Position(), squares);
+  EXPECT_EQ(game.EnPassant(), ep);
+  EXPECT_EQ(game.CastlingAllowed().Bits(), castling);
+  EXPECT_EQ(game.CurrentMove(), 1);
+  EXPECT_TRUE(game.WhiteToMove());
+  EXPECT_EQ(game.HistoryLastMove(), 1);
+  EXPECT_TRUE(game.HistoryLastWhite());
+  EXPECT_TRUE(MoveList().empty());
+  // Play from there is the first move of the game.
+  ASSERT_TRUE(game.DoMove(D2, D3));
+  EXPECT_EQ(MoveList(), Log{"1. D2-D3"});
+}
+
+// An earlier game from a set-up position, so that its slot of (1, White)
+// differs from the start of the new game.
+void PlayGameFromASetUp(ChessGame& g) {
+  g.SetPosition(BoardText("4k3/8/8/8/8/8/4P3/4K3"));
+  g.SetCastlingAllowed(CastleSet{});
+  ASSERT_TRUE(g.DoMove(E2, E4));
+  ASSERT_TRUE(g.DoMove(E8, D8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartBeforeFirstMove,
+    testing::Values(StartRow{"FreshComponent", [](ChessGame&) {}, false},
+                    StartRow{"AfterNewGame",
+                             [](ChessGame& g) {
+                               PlayGameFromASetUp(g);
+                               g.NewGame();
+                             },
+                             false},
+                    StartRow{"AfterNewGameWithBlackToMove",
+                             [](ChessGame& g) {
+                               PlayGameFromASetUp(g);
+                               g.NewGame();
+                               g.SetWhiteToMove(false);
+                             },
+                             false},
+                    StartRow{"TakeBackWithBlackToMove",
+                             [](ChessGame& g) {
+                               PlayGameFromASetUp(g);
+                               g.NewGame();
+                               g.SetWhiteToMove(false);
+                             },
+                             true},
+                    StartRow{"SetUpAfterReset",
+                             [](ChessGame& g) {
+                               PlayGameFromASetUp(g);
+                               g.ResetGame();
+                               g.SetPosition(
+                                   BoardText("rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR"));
+                               g.SetEnPassant(E3);
+                               g.SetCastlingAllowed(CastleSet(0x05));
+                             },
+                             false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A game far beyond move 256: the record grows with it, every line of the
 // list and every position stays reachable.
@@ -232,15 +316,116 @@ TEST_F(BlackFirst, EarlierGamesStartDoesNotCountAsARepetition) {
             (Log{"OnLegalMove F3 G1", "OnThreefoldPosition", "OnDraw", "OnPaint"}));
 }
 
-TEST_F(GameTest, SwitchingTheSideMidGameLeavesAPlaceholderForTheSkippedTurn) {
-  Play({{E2, E4}, {E7, E5}});
-  const std::string afterE7E5 = game.Position();
-  game.SetWhiteToMove(false);
-  Play({{D7, D6}});
-  EXPECT_EQ(MoveList(), (Log{"1. E2-E4", kBlack14 + "E7-E5", "2. ...", kBlack14 + "D7-D6"}));
-  ASSERT_TRUE(game.GoToMove(2, true));
-  EXPECT_EQ(game.Position(), afterE7E5);
-  EXPECT_TRUE(game.WhiteToMove());
+// ---- The side to move switched to Black by hand, at or before the record's
+// end. White's turn at that move number is skipped: its line must not name a
+// move of the abandoned line, and every line must still lead to the position
+// after it.
+
+struct Step {
+  enum Kind { kMove, kTakeBack, kGoTo, kSide } kind;
+  Square from = Square::None;
+  Square to = Square::None;
+  int moveNumber = 0;
+  bool white = true;
+};
+
+Step Move(Square from, Square to) {
+  return {Step::kMove, from, to};
 }
+Step TakeBack() {
+  return {Step::kTakeBack};
+}
+Step GoTo(int n, bool white) {
+  return {Step::kGoTo, Square::None, Square::None, n, white};
+}
+Step Side(bool white) {
+  return {Step::kSide, Square::None, Square::None, 0, white};
+}
+
+struct SkippedTurnRow {
+  const char* name;
+  std::vector<Step> steps;
+  Log list;
+};
+
+class SkippedTurn : public GameTest, public testing::WithParamInterface<SkippedTurnRow> {};
+
+// Parses "E2" as written in the list.
+Square ListSquare(std::string_view text) {
+  return SquareAt(text[0] - 64, text[1] - 48);
+}
+
+TEST_P(SkippedTurn, ListAndNavigationFollowTheCurrentLine) {
+  for (const Step& step : GetParam().steps) {
+    switch (step.kind) {
+      case Step::kMove:
+        ASSERT_TRUE(game.DoMove(step.from, step.to)) << SquareText(step.from);
+        break;
+      case Step::kTakeBack:
+        ASSERT_TRUE(game.TakeBackMove());
+        break;
+      case Step::kGoTo:
+        ASSERT_TRUE(game.GoToMove(step.moveNumber, step.white));
+        break;
+      case Step::kSide:
+        game.SetWhiteToMove(step.white);
+        break;
+    }
+  }
+  const Log list = MoveList();
+  ASSERT_EQ(list, GetParam().list);
+
+  // The line as listed, played on a second game straight through: a "..."
+  // is the side switched by hand. positions[p] is the position after p lines.
+  RecordingView otherView;
+  TObject otherBoard;
+  ChessGame replay(otherView, &otherBoard);
+  std::vector<std::pair<std::string, bool>> positions = {{replay.Position(), true}};
+  for (const std::string& line : list) {
+    if (line.ends_with("...")) {
+      replay.SetWhiteToMove(false);
+    } else {
+      const std::string_view move = std::string_view(line).substr(line.size() - 5);
+      ASSERT_TRUE(replay.DoMove(ListSquare(move.substr(0, 2)), ListSquare(move.substr(3, 2))))
+          << line;
+    }
+    positions.emplace_back(replay.Position(), replay.WhiteToMove());
+  }
+  EXPECT_EQ(replay.Position(), game.Position());
+
+  for (std::size_t p = 0; p < positions.size(); ++p) {
+    ASSERT_TRUE(game.GoToMove(static_cast<int>(p / 2 + 1), p % 2 == 0)) << p;
+    EXPECT_EQ(game.Position(), positions[p].first) << p;
+    EXPECT_EQ(game.WhiteToMove(), positions[p].second) << p;
+  }
+  EXPECT_EQ(MoveList(), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SkippedTurn,
+    testing::Values(SkippedTurnRow{"AtTheRecordEndMidGame",
+                                   {Move(E2, E4), Move(E7, E5), Side(false), Move(D7, D6)},
+                                   {"1. E2-E4", kBlack14 + "E7-E5", "2. ...", kBlack14 + "D7-D6"}},
+                    SkippedTurnRow{"AfterTakingBackTheFirstMove",
+                                   {Move(E2, E4), TakeBack(), Side(false), Move(E7, E5)},
+                                   {"1. ...", kBlack14 + "E7-E5"}},
+                    SkippedTurnRow{"AfterGoingBackMidGame",
+                                   {Move(E2, E4), Move(E7, E5), Move(G1, F3), GoTo(2, true),
+                                    Side(false), Move(D7, D6)},
+                                   {"1. E2-E4", kBlack14 + "E7-E5", "2. ...", kBlack14 + "D7-D6"}},
+                    SkippedTurnRow{
+                        "AfterGoingBackTwoMoves",
+                        {Move(E2, E4), Move(E7, E5), Move(G1, F3), Move(B8, C6), Move(F1, C4),
+                         GoTo(2, true), Side(false), Move(D7, D6), Move(D2, D4)},
+                        {"1. E2-E4", kBlack14 + "E7-E5", "2. ...", kBlack14 + "D7-D6", "3. D2-D4"}},
+                    // Switched away and back before moving: no turn was skipped.
+                    SkippedTurnRow{"SwitchedAndBackAgain",
+                                   {Move(E2, E4), Side(true), Side(false), Move(E7, E5)},
+                                   {"1. E2-E4", kBlack14 + "E7-E5"}},
+                    SkippedTurnRow{"AfterGoingBackAndSwitchingBackAgain",
+                                   {Move(E2, E4), Move(E7, E5), Move(G1, F3), GoTo(2, true),
+                                    Side(false), Side(true), Move(F1, C4)},
+                                   {"1. E2-E4", kBlack14 + "E7-E5", "2. F1-C4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
