@@ -7,6 +7,8 @@
 // next one, so two objects given the same positions may choose differently
 // between moves of equal score if their earlier searches differed.
 //
+// The object is large (about 170 KB of fixed arrays): create it on the heap.
+//
 // Threading: every method runs on one thread (the thinking thread). The only
 // member another thread may touch during a search is StopRequested.
 //
@@ -90,20 +92,39 @@ class ChessEngine {
 
   // --- Search ---------------------------------------------------------------
 
-  // Searches the imported position by iterative deepening from depth 1 to
-  // depth and leaves the chosen line in PrincipalVariation[0]. Returns true
-  // when PrincipalVariation[0][0] is a legal move of this position chosen by
-  // this search; false when the search was stopped or found no legal move at
-  // the root (then PrincipalVariation holds what an earlier search left).
+  // Searches the imported position: builds the evaluation tables, clears
+  // the history scores and deepens from depth 1 to depth (the caller keeps
+  // depth in 1..8 for play; deeper works, slowly). Leaves the chosen line in
+  // PrincipalVariation[0][0 .. PVLength[0] - 1].
+  // Returns true when PrincipalVariation[0][0] is a legal move of this
+  // position, chosen by this search. Returns false when the search was
+  // stopped (StopRequested) or the root had no move to choose; then
+  // PrincipalVariation[0][0] still holds what an earlier search left, which
+  // must not be played. HasLegalMove tells the two apart afterwards.
   bool Think(int depth);
 
+  // Scores of the current position for the side to move, within the window
+  // alpha..beta; called by Think and by each other.
   int Search(int alpha, int beta, int depth);
   int Quiesce(int alpha, int beta);
+  // Gives the previous line's move at this ply the first place.
   void BoostPVMove();
+  // Exchanges the best-scored of the moves i .. EndMove[Ply] - 1 (the first
+  // of equals) with move i. Call it for i = FirstMove[Ply], FirstMove[Ply] +
+  // 1, ... in turn after each generation.
   void PickNextMove(int i);
 
+  // The first legal move of the current position in generation order;
+  // false (move unchanged) when the side to move has none, being mated or
+  // stalemated. Uses the move stack at the current Ply.
+  bool FirstLegalMove(EngineMove& move);
+  bool HasLegalMove() {
+    EngineMove move;
+    return FirstLegalMove(move);
+  }
+
   // Makes the engine as newly created: principal variation and its lengths,
-  // history scores and the board cleared.
+  // history scores, evaluation tables and the board cleared.
   void Reset();
 
   // Counts the leaves of the move tree to the given depth from the current

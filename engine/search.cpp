@@ -8,6 +8,10 @@
 namespace zarbel::engine {
 
 void ChessEngine::Reset() {
+  for (auto& colorTable : EvalTable) {
+    for (auto& pieceTable : colorTable) pieceTable.fill(0);
+  }
+  pawnEntries_.fill(PawnEntry{});
   for (auto& row : PrincipalVariation) row.fill(EngineMove{});
   PVLength.fill(0);
   for (auto& row : HistoryScore) row.fill(0);
@@ -23,6 +27,7 @@ void ChessEngine::Reset() {
   Ply = 0;
   FirstMove.fill(0);
   EndMove.fill(0);
+  pickNext_.fill(-1);
   MoveStackOverflow = false;
   NodeCount = 0;
   PlyLimitHits = 0;
@@ -206,6 +211,20 @@ void ChessEngine::PickNextMove(int i) {
   --pickCount_[p];
   pickNext_[p] = i + 1;
   if (best != i) std::swap(MoveStack[i], MoveStack[best]);
+}
+
+bool ChessEngine::FirstLegalMove(EngineMove& move) {
+  if (Ply >= kLastSearchPly) return false;
+  MoveStackOverflow = false;
+  GenerateMoves();
+  for (int i = FirstMove[Ply]; i < EndMove[Ply]; ++i) {
+    if (TryMove(MoveStack[i].Move)) {
+      UndoMove();
+      move = MoveStack[i].Move;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::uint64_t ChessEngine::Perft(int depth) {

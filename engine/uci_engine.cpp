@@ -263,21 +263,6 @@ std::string UciEngine::IterationLine(const IterationInfo& info, std::int64_t ela
   return line;
 }
 
-bool UciEngine::FirstLegalMove(EngineMove& move) {
-  ChessEngine& e = *engine_;
-  e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                   position_.EnPassant);
-  e.GenerateMoves();
-  for (int i = e.FirstMove[0]; i < e.EndMove[0]; ++i) {
-    if (e.TryMove(e.MoveStack[i].Move)) {
-      e.UndoMove();
-      move = e.MoveStack[i].Move;
-      return true;
-    }
-  }
-  return false;
-}
-
 void UciEngine::RunSearch(const Job& job) {
   ChessEngine& e = *engine_;
   const Clock::time_point start = Clock::now();
@@ -304,7 +289,11 @@ void UciEngine::RunSearch(const Job& job) {
   }
   // No completed iteration (stopped at once, or no line at the root): any
   // legal move is better than none; "0000" says there is none.
-  if (!haveMove) haveMove = FirstLegalMove(best);
+  if (!haveMove) {
+    e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
+                     position_.EnPassant);
+    haveMove = e.FirstLegalMove(best);
+  }
   Print("bestmove " + (haveMove ? MoveText(best) : std::string("0000")));
 }
 

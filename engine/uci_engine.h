@@ -79,7 +79,6 @@ class UciEngine {
   void RunSearch(const Job& job);
   void RunPerft(int depth);
   std::string IterationLine(const IterationInfo& info, std::int64_t elapsedMs) const;
-  bool FirstLegalMove(EngineMove& move);
 
   Output output_;
   Settings settings_;

@@ -186,49 +186,67 @@ class DifferentialTest : public ::testing::Test {
   std::unique_ptr<ReferenceEngine> plain = std::make_unique<ReferenceEngine>();
 };
 
-TEST_F(DifferentialTest, BoardWorkOnPlayedPositions) {
-  for (const BoardPosition& position : PlayedPositions(300, 1)) {
-    ASSERT_NO_FATAL_FAILURE(CompareBoardWork(*fast, *plain, position));
+// Sizes of the comparisons: a quick set for every build, a thorough one for
+// the optimised build (labelled slow: the plain copy is slow under the
+// sanitizers).
+struct Sizes {
+  int played;       // positions from random games
+  int handMade;     // random boards
+  int perftPlayed;  // of those, counted to depth 3 resp. 2
+  int perftHandMade;
+  int searchesPlayed;    // searched to searchDepth
+  int searchesHandMade;  // searched one ply less
+  int searchDepth;
+};
+
+// Crowded random boards can have huge capture searches, so the quick sets
+// search only played positions.
+constexpr Sizes kQuickBoardWork = {150, 300, 0, 0, 0, 0, 3};
+constexpr Sizes kQuickLeafCounts = {0, 0, 6, 30, 0, 0, 3};
+constexpr Sizes kQuickSearches = {0, 0, 0, 0, 8, 0, 2};
+constexpr Sizes kThorough = {1500, 3000, 80, 300, 80, 80, 4};
+
+void CompareAll(ChessEngine& fast, ReferenceEngine& plain, const Sizes& sizes, std::uint64_t seed) {
+  for (const BoardPosition& position : PlayedPositions(sizes.played, seed)) {
+    ASSERT_NO_FATAL_FAILURE(CompareBoardWork(fast, plain, position));
+  }
+  for (const BoardPosition& position : HandMadePositions(sizes.handMade, seed + 1)) {
+    ASSERT_NO_FATAL_FAILURE(CompareBoardWork(fast, plain, position));
+  }
+  for (const BoardPosition& position : PlayedPositions(sizes.perftPlayed, seed + 2)) {
+    ImportInto(fast, position);
+    ImportInto(plain, position);
+    ASSERT_EQ(fast.Perft(3), plain.Perft(3)) << ToFen(position);
+  }
+  for (const BoardPosition& position : HandMadePositions(sizes.perftHandMade, seed + 3)) {
+    ImportInto(fast, position);
+    ImportInto(plain, position);
+    ASSERT_EQ(fast.Perft(2), plain.Perft(2)) << ToFen(position);
+  }
+  // One pair of engines searches a series of positions, so that each search
+  // begins with the line the one before left behind.
+  for (const BoardPosition& position : PlayedPositions(sizes.searchesPlayed, seed + 4)) {
+    ASSERT_NO_FATAL_FAILURE(CompareSearch(fast, plain, position, sizes.searchDepth));
+  }
+  for (const BoardPosition& position : HandMadePositions(sizes.searchesHandMade, seed + 5)) {
+    ASSERT_NO_FATAL_FAILURE(CompareSearch(fast, plain, position, sizes.searchDepth - 1));
   }
 }
 
-TEST_F(DifferentialTest, BoardWorkOnHandMadePositions) {
-  for (const BoardPosition& position : HandMadePositions(600, 2)) {
-    ASSERT_NO_FATAL_FAILURE(CompareBoardWork(*fast, *plain, position));
-  }
+TEST_F(DifferentialTest, QuickBoardWork) {
+  CompareAll(*fast, *plain, kQuickBoardWork, 1);
 }
 
-TEST_F(DifferentialTest, LeafCounts) {
-  for (const BoardPosition& position : PlayedPositions(40, 3)) {
-    ImportInto(*fast, position);
-    ImportInto(*plain, position);
-    ASSERT_EQ(fast->Perft(3), plain->Perft(3)) << ToFen(position);
-  }
-  for (const BoardPosition& position : HandMadePositions(100, 4)) {
-    ImportInto(*fast, position);
-    ImportInto(*plain, position);
-    ASSERT_EQ(fast->Perft(2), plain->Perft(2)) << ToFen(position);
-  }
+TEST_F(DifferentialTest, QuickLeafCounts) {
+  CompareAll(*fast, *plain, kQuickLeafCounts, 1);
 }
 
-// One pair of engines searches a series of positions, so that each search
-// begins with the line the one before left behind.
-TEST_F(DifferentialTest, SearchesInSeries) {
-  for (const BoardPosition& position : PlayedPositions(25, 5)) {
-    ASSERT_NO_FATAL_FAILURE(CompareSearch(*fast, *plain, position, 3));
-  }
-  for (const BoardPosition& position : HandMadePositions(30, 6)) {
-    ASSERT_NO_FATAL_FAILURE(CompareSearch(*fast, *plain, position, 2));
-  }
+TEST_F(DifferentialTest, QuickSearches) {
+  CompareAll(*fast, *plain, kQuickSearches, 1);
 }
 
-TEST_F(DifferentialTest, DeeperSearchesInSeries) {
-  for (const BoardPosition& position : PlayedPositions(60, 7)) {
-    ASSERT_NO_FATAL_FAILURE(CompareSearch(*fast, *plain, position, 4));
-  }
-  for (const BoardPosition& position : HandMadePositions(150, 8)) {
-    ASSERT_NO_FATAL_FAILURE(CompareSearch(*fast, *plain, position, 3));
-  }
+TEST_F(DifferentialTest, DeeperComparison) {
+  CompareAll(*fast, *plain, kThorough, 100);
 }
 
 }  // namespace

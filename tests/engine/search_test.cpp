@@ -231,6 +231,43 @@ TEST(SearchTest, SameSearchesGiveTheSameLinesAndNodes) {
   EXPECT_EQ(a->NodeCount, firstNodes);
 }
 
+TEST(SearchTest, FirstLegalMoveFollowsTheGenerationOrder) {
+  struct Row {
+    const char* fen;
+    const char* move;  // empty: none
+  };
+  const Row rows[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "a2a3"},
+      // The pinned bishop is listed first; none of its moves is legal.
+      {"4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e1d2"},
+      {"R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", ""},
+      {"k7/2Q5/1K6/8/8/8/8/8 b - - 0 1", ""},
+  };
+  auto e = NewEngine();
+  for (const Row& row : rows) {
+    ImportFen(*e, row.fen);
+    EngineMove move{};
+    const bool found = e->FirstLegalMove(move);
+    EXPECT_EQ(found ? MoveText(move) : "", row.move) << row.fen;
+    EXPECT_EQ(e->HasLegalMove(), found);
+    EXPECT_EQ(e->Ply, 0);
+  }
+}
+
+TEST(SearchTest, ResetMakesTheEngineAsNew) {
+  auto used = NewEngine();
+  ThinkAbout(*used, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", 3);
+  used->Reset();
+  auto fresh = NewEngine();
+  EXPECT_EQ(used->PrincipalVariation, fresh->PrincipalVariation);
+  EXPECT_EQ(used->PVLength, fresh->PVLength);
+  EXPECT_EQ(used->HistoryScore, fresh->HistoryScore);
+  EXPECT_EQ(used->EvalTable, fresh->EvalTable);
+  EXPECT_EQ(used->BoardColor, fresh->BoardColor);
+  EXPECT_EQ(used->BoardPiece, fresh->BoardPiece);
+  EXPECT_EQ(used->Evaluate(), fresh->Evaluate());
+}
+
 TEST(SearchTest, TheIterationReportChangesNothing) {
   constexpr const char* kFen =
       "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10";
@@ -287,6 +324,8 @@ TEST_P(NoLegalMoveTest, ReportsNoMoveAndKeepsTheEarlierLine) {
   const EngineMove earlier = e->PrincipalVariation[0][0];
   const ThinkResult result = ThinkAbout(*e, GetParam().fen, 3);
   EXPECT_FALSE(result.moved);
+  EXPECT_FALSE(e->StopRequested);
+  EXPECT_FALSE(e->HasLegalMove());  // tells "no move" from "stopped"
   EXPECT_EQ(e->PrincipalVariation[0][0], earlier);
   ASSERT_EQ(result.iterations.size(), 3u);
   for (const IterationInfo& info : result.iterations) EXPECT_EQ(info.Score, GetParam().score);
