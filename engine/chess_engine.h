@@ -211,6 +211,8 @@ class ChessEngine {
   bool IsAttackedWith(int square, int side, Bitboard occupied) const;
   Bitboard AttackersOf(int square, int side) const;
   void MakeMoveOnBoard(EngineMove move, int side);
+  bool MakeAndTest(EngineMove move);
+  bool TrySpecialMove(EngineMove move);
   void UndoRookOrVictim(EngineMove move, int side);
   void RecomputeDerivedState();
 

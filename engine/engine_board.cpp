@@ -211,13 +211,70 @@ bool ChessEngine::ComputeCheckState() {
 }
 
 bool ChessEngine::TryMove(EngineMove move) {
+  const int flags = move.Flags;
+  if (flags & (CastleFlag | EnPassantFlag)) [[unlikely]] {
+    return TrySpecialMove(move);
+  }
+  const int side = SideToMove;
+  const Bitboard kings = pieceSet_[kKing] & colorSet_[side];
+  if (kings == 0 || (kings & (kings - 1)) != 0) [[unlikely]] {
+    return MakeAndTest(move);  // a hand-made position without or with several kings
+  }
+
+  // The move is legal unless it leaves the king attacked. Most moves are
+  // judged without the full attack test, or refused before they are made;
+  // every shortcut gives the full test's answer.
   const int f = move.From;
   const int t = move.To;
-  const int flags = move.Flags;
-  const int side = SideToMove;
   const int enemy = side ^ 1;
+  const int king = bitboards::FirstSquare(kings);
+  const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
+  bool fullTest = false;
+  if (f == king) {
+    // The king's own step: the to-square must not be attacked once the king
+    // has left its square.
+    if (IsAttackedWith(t, enemy, occupied & ~Bit(f))) return false;
+  } else if (SideToMoveInCheck()) {
+    // Another piece must take the checker or step between.
+    if ((evasionTargets_[Ply] & Bit(t)) == 0) return false;
+    fullTest = true;
+  } else {
+    // Not in check: only the line from the king through the vacated square
+    // can open, towards an enemy slider beyond it.
+    const int d = bitboards::DirectionTo(king, f);
+    if (d >= 0) {
+      const Bitboard after = (occupied & ~Bit(f)) | Bit(t);
+      const int n = bitboards::NearestBlocker(d, king, after);
+      const Bitboard sliders =
+          (pieceSet_[bitboards::IsOrthogonal(d) ? kRook : kBishop] | pieceSet_[kQueen]) &
+          colorSet_[enemy] & ~Bit(t);
+      if (n >= 0 && (sliders & Bit(n))) return false;
+    }
+  }
 
-  if (flags & CastleFlag) {
+  MakeMoveOnBoard(move, side);
+  if (fullTest && InCheck(side)) {
+    UndoMove();
+    return false;
+  }
+  return true;
+}
+
+bool ChessEngine::MakeAndTest(EngineMove move) {
+  const int side = SideToMove;
+  MakeMoveOnBoard(move, side);
+  if (InCheck(side)) {
+    UndoMove();
+    return false;
+  }
+  return true;
+}
+
+bool ChessEngine::TrySpecialMove(EngineMove move) {
+  const int f = move.From;
+  const int t = move.To;
+  const int side = SideToMove;
+  if (move.Flags & CastleFlag) {
     if (SideToMoveInCheck()) return false;
     const CastleRoute* route = FindCastleRoute(t);
     if (route == nullptr) return false;
@@ -231,57 +288,16 @@ bool ChessEngine::TryMove(EngineMove move) {
     if (!CastleSquaresFree(t)) return false;
     ClearSquare(route->rookFrom);
     PutPiece(route->rookTo, side, kRook);
-  } else if (flags & EnPassantFlag) {
+  } else {
     // Only a position set up by hand can name an en-passant square without
     // the pawn that passed over it; taking it back would conjure a pawn.
     const int victim = side == kWhite ? t + 8 : t - 8;
-    if (BoardColor[t] != kEmpty || BoardColor[victim] != enemy || BoardPiece[victim] != kPawn) {
+    if (BoardColor[t] != kEmpty || BoardColor[victim] != (side ^ 1) ||
+        BoardPiece[victim] != kPawn) {
       return false;
     }
   }
-
-  // The move is legal unless it leaves the mover's first king attacked.
-  // Most moves can be judged without the full attack test, or refused
-  // before they are made; every shortcut gives the full test's answer.
-  const Bitboard kings = pieceSet_[kKing] & colorSet_[side];
-  const int king = kings ? bitboards::FirstSquare(kings) : -1;
-  const bool singleKing = kings != 0 && (kings & (kings - 1)) == 0;
-  const bool special = (flags & (CastleFlag | EnPassantFlag)) != 0;
-  bool fullTest = kings != 0;
-  if (singleKing && !special) {
-    const Bitboard occupied = colorSet_[kWhite] | colorSet_[kBlack];
-    if (f == king) {
-      // The king's own step: the to-square must not be attacked once the
-      // king has left its square.
-      if (IsAttackedWith(t, enemy, occupied & ~Bit(f))) return false;
-      fullTest = false;
-    } else if (SideToMoveInCheck()) {
-      // Another piece must take the checker or step between.
-      if ((evasionTargets_[Ply] & Bit(t)) == 0) return false;
-    } else {
-      // Not in check: only the line from the king through the vacated
-      // square can open, towards an enemy slider beyond it.
-      const int d = bitboards::DirectionTo(king, f);
-      if (d < 0) {
-        fullTest = false;
-      } else {
-        const Bitboard after = (occupied & ~Bit(f)) | Bit(t);
-        const int n = bitboards::NearestBlocker(d, king, after);
-        const Bitboard sliders =
-            (pieceSet_[bitboards::IsOrthogonal(d) ? kRook : kBishop] | pieceSet_[kQueen]) &
-            colorSet_[enemy] & ~Bit(t);
-        if (n >= 0 && (sliders & Bit(n))) return false;
-        fullTest = false;
-      }
-    }
-  }
-
-  MakeMoveOnBoard(move, side);
-  if (fullTest && InCheck(side)) {
-    UndoMove();
-    return false;
-  }
-  return true;
+  return MakeAndTest(move);
 }
 
 void ChessEngine::UndoMove() {

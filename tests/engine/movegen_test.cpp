@@ -357,10 +357,26 @@ TEST_F(MoveGenTest, AttackTestsSeeThroughNothingButEmptySquares) {
 }
 
 TEST_F(MoveGenTest, NoKingMeansNoCheck) {
-  ImportFen(e, "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-  e.BoardColor[60] = kEmpty;
-  e.BoardPiece[60] = kEmpty;
+  // White has no king; its rook on e1 gives check to the Black king on e8,
+  // and the Black queen attacks every square White's king could stand on.
+  std::string squares(64, ' ');
+  squares[4] = 'k';
+  squares[35] = 'q';
+  squares[60] = 'R';
+  e.ImportPosition(squares.data(), true, 0, 0);
   EXPECT_FALSE(e.InCheck(kWhite));
+  EXPECT_TRUE(e.InCheck(kBlack));
+  // Every White move is legal: there is no king to leave attacked.
+  e.GenerateMoves();
+  int legal = 0;
+  for (int i = e.FirstMove[0]; i < e.EndMove[0]; ++i) {
+    if (e.TryMove(e.MoveStack[i].Move)) {
+      ++legal;
+      e.UndoMove();
+    }
+  }
+  EXPECT_EQ(legal, e.EndMove[0] - e.FirstMove[0]);
+  EXPECT_GT(legal, 0);
 }
 
 }  // namespace
