@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
   window.show();
   Settle();
 
-  std::printf("board at %d x %d, squares of %d, pieces of %d\n", board->width(),
-              board->height(), board->SizeOfSquare(), board->PieceImageSize());
+  std::printf("board at %d x %d, squares of %d, pieces of %d\n", board->width(), board->height(),
+              board->SizeOfSquare(), board->PieceImageSize());
   std::printf("full repaint (PaintBoard), 376 x 376: %.1f us\n",
               MeanMicros(300, [&] { board->PaintBoard(); }));
   std::printf("update after a move (2 squares, 1 piece, grid lines): %.1f us\n",
