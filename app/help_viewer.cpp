@@ -1,0 +1,131 @@
+#include "app/help_viewer.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/data_files.h"
+
+namespace {
+// A help file larger than this is no help file of ours; reading stops there.
+constexpr qint64 kMaxHelpFileSize = 1 << 20;
+}  // namespace
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      contents_(new QListWidget(this)),
+      text_(new QTextBrowser(this)),
+      back_(new QPushButton(QStringLiteral("&Zurück"), this)) {
+  setWindowTitle(QStringLiteral("Hilfe"));
+  resize(680, 440);
+
+  contents_->setFixedWidth(170);
+  text_->setOpenLinks(false);
+  auto* home = new QPushButton(QStringLiteral("&Inhalt"), this);
+  auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(home);
+  buttons->addWidget(back_);
+  buttons->addStretch();
+  buttons->addWidget(close);
+  auto* panes = new QHBoxLayout;
+  panes->addWidget(contents_);
+  panes->addWidget(text_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addLayout(panes, 1);
+
+  connect(contents_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ShowTopic(item->data(Qt::UserRole).toInt(), true); });
+  connect(text_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == QStringLiteral("topic")) ShowTopic(url.path().toInt(), true);
+  });
+  connect(home, &QPushButton::clicked, this, [this] {
+    if (!file_.topics.isEmpty()) ShowTopic(file_.topics.first().number, true);
+  });
+  connect(back_, &QPushButton::clicked, this, &HelpViewer::GoBack);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HelpViewer::ShowHelp(const QString& fileName, int context) {
+  file_ = {};
+  history_.clear();
+  contents_->clear();
+
+  const QString path = FindDataFile(fileName);
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    setWindowTitle(QStringLiteral("Hilfe"));
+    ShowMessage(QStringLiteral("Die Hilfedatei \u201E%1\u201C wurde nicht gefunden.\n\n"
+                               "Gesucht in:\n%2")
+                    .arg(fileName, DataSearchPath().join(QLatin1Char('\n'))));
+  } else {
+    file_ = ParseHelpFile(file.read(kMaxHelpFileSize));
+    setWindowTitle(file_.title.isEmpty() ? QStringLiteral("Hilfe") : file_.title);
+    for (const HelpTopic& topic : std::as_const(file_.topics)) {
+      auto* item = new QListWidgetItem(topic.title, contents_);
+      item->setData(Qt::UserRole, topic.number);
+    }
+    // The list is as wide as its longest title, so that no title is cut.
+    const int titles = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() + 6;
+    contents_->setFixedWidth(qBound(150, titles, 300));
+    if (file_.topics.isEmpty()) {
+      ShowMessage(
+          QStringLiteral("Die Hilfedatei \u201E%1\u201C enthält kein Thema.").arg(fileName));
+    } else {
+      ShowTopic(file_.Find(context) != nullptr ? context : file_.topics.first().number, false);
+    }
+  }
+  if (!isVisible()) PlaceBesideOwner();
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpViewer::PlaceBesideOwner() {
+  const QWidget* owner = parentWidget();
+  const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+  if (owner == nullptr || screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const QRect main = owner->frameGeometry();
+  // Beside the main window where the screen has room, so that both are seen;
+  // else over the board's side, leaving the control panel free.
+  int x = main.right() + 8;
+  if (x + width() > room.right()) x = main.left() - 8 - width();
+  if (x < room.left()) x = room.left();
+  const int y = qBound(room.top(), main.top(), qMax(room.top(), room.bottom() - height()));
+  move(x, y);
+}
+
+QString HelpViewer::ShownText() const {
+  return text_->toPlainText();
+}
+
+void HelpViewer::ShowTopic(int number, bool remember) {
+  const HelpTopic* topic = file_.Find(number);
+  if (topic == nullptr) return;  // a link to a topic the file lacks leads nowhere
+  if (remember && current_ != 0 && current_ != number) history_.append(current_);
+  current_ = number;
+  text_->setHtml(HelpTopicToHtml(*topic));
+  for (int row = 0; row < contents_->count(); ++row) {
+    if (contents_->item(row)->data(Qt::UserRole).toInt() == number) contents_->setCurrentRow(row);
+  }
+  back_->setEnabled(!history_.isEmpty());
+}
+
+void HelpViewer::ShowMessage(const QString& text) {
+  current_ = 0;
+  text_->setPlainText(text);
+  back_->setEnabled(false);
+}
+
+void HelpViewer::GoBack() {
+  if (history_.isEmpty()) return;
+  ShowTopic(history_.takeLast(), false);
+}

@@ -1,0 +1,495 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/board_types.h"
+#include "board/drag_client.h"
+#include "board/floating_image.h"
+#include "board/graphics_objects.h"
+#include "board/piece_image_list.h"
+#include "board/qt_dispatcher.h"
+#include "board/tcolor.h"
+#include "engine/thread/chess_thread.h"
+#include "engine/thread/thinking_control.h"
+#include "engine/thread/thread_priority.h"
+#include "game/chess_game.h"
+#include "game/events.h"
+#include "game/game_view.h"
+#include "game/square.h"
+#include "game/tobject.h"
+
+class QPainter;
+
+// The chess board component: one widget that holds a whole game. It owns the
+// game model (position, rules, record), the engine thread, and the view: it
+// paints the board, lets a person drag pieces, slides the engine's moves and
+// reports everything through its events. An application places one board,
+// sets its properties and answers its events.
+//
+// Painting goes into the board's own surface (an image of the widget's size)
+// at the moment an operation is called; paintEvent only copies the surface to
+// the screen. So every drawing call's effect can be read back with Surface().
+//
+// Threads: everything here runs on the user-interface thread. The engine
+// thread enters only through calls it hands over to that thread.
+//
+// Properties follow one pattern: a getter named as the property and a setter
+// SetXxx that stores, limits or ignores the value and repaints where a visual
+// property changes. Pictures, the pen and the font are copied; later changes
+// to the caller's object do not reach the board.
+class TChessBrd : public QWidget, public TObject, public GameView, public DragClient {
+  Q_OBJECT
+  // Published properties, in the order in which they are stored.
+  Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves)
+  Q_PROPERTY(int AnimationDelay READ AnimationDelay WRITE SetAnimationDelay)
+  Q_PROPERTY(bool BoardLines READ BoardLines WRITE SetBoardLines)
+  Q_PROPERTY(QImage BorderBitmap READ BorderBitmap WRITE SetBorderBitmap)
+  Q_PROPERTY(quint32 BorderColor READ BorderColorValue WRITE SetBorderColorValue)
+  Q_PROPERTY(int CastlingAllowed READ CastlingAllowedBits WRITE SetCastlingAllowedBits)
+  Q_PROPERTY(bool ComputerPlaysBlack READ ComputerPlaysBlack WRITE SetComputerPlaysBlack)
+  Q_PROPERTY(bool ComputerPlaysWhite READ ComputerPlaysWhite WRITE SetComputerPlaysWhite)
+  Q_PROPERTY(bool Thinking READ Thinking WRITE SetThinking)
+  Q_PROPERTY(int CurrentMove READ CurrentMove WRITE SetCurrentMove)
+  Q_PROPERTY(QImage CustomPieceSet READ CustomPieceSet WRITE SetCustomPieceSet)
+  Q_PROPERTY(int DisplayCoords READ DisplayCoordsBits WRITE SetDisplayCoordsBits)
+  Q_PROPERTY(int EnPassant READ EnPassantNumber WRITE SetEnPassantNumber)
+  Q_PROPERTY(QString Position READ Position WRITE SetPosition)
+  Q_PROPERTY(bool Resizable READ Resizable WRITE SetResizable)
+  Q_PROPERTY(int ResizeMinSize READ ResizeMinSize WRITE SetResizeMinSize)
+  Q_PROPERTY(int ResizeMaxSize READ ResizeMaxSize WRITE SetResizeMaxSize)
+  Q_PROPERTY(int SearchDepth READ SearchDepth WRITE SetSearchDepth)
+  Q_PROPERTY(int SizeOfBorder READ SizeOfBorder WRITE SetSizeOfBorder)
+  Q_PROPERTY(int SizeOfSquare READ SizeOfSquare WRITE SetSizeOfSquare)
+  Q_PROPERTY(quint32 SquareColorDark READ SquareColorDarkValue WRITE SetSquareColorDarkValue)
+  Q_PROPERTY(quint32 SquareColorLight READ SquareColorLightValue WRITE SetSquareColorLightValue)
+  Q_PROPERTY(QImage SquareDark READ SquareDark WRITE SetSquareDark)
+  Q_PROPERTY(QImage SquareLight READ SquareLight WRITE SetSquareLight)
+  Q_PROPERTY(int StandardSize READ StandardSizeOrdinal WRITE SetStandardSizeOrdinal)
+  Q_PROPERTY(bool WhiteOnTop READ WhiteOnTop WRITE SetWhiteOnTop)
+  Q_PROPERTY(bool WhiteToMove READ WhiteToMove WRITE SetWhiteToMove)
+  Q_PROPERTY(int ThinkingPriority READ ThinkingPriorityOrdinal WRITE SetThinkingPriorityOrdinal)
+  Q_PROPERTY(qint16 DragCursor READ DragCursor WRITE SetDragCursor)
+  Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+  Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+
+  // First, because the event references below are bound to the game's own
+  // event objects.
+  const bool designMode_;
+  ChessGame game_;
+
+ public:
+  // Builds a board with its defaults: 368 x 368 pixels, 40-pixel squares, a
+  // 24-pixel black frame, the built-in 40-pixel pieces, the initial position.
+  // `parent` is the containing window. With `designMode` the board is being
+  // edited, not played: there is no engine thread and repaints raise no
+  // OnPaint.
+  explicit TChessBrd(QWidget* parent = nullptr, bool designMode = false);
+  // Ends the engine thread first, before anything it reads is freed.
+  ~TChessBrd() override;
+
+  TChessBrd(const TChessBrd&) = delete;
+  TChessBrd& operator=(const TChessBrd&) = delete;
+
+  bool DesignMode() const { return designMode_; }
+
+  // ---- Game events (empty = no handler). They live in the game model; these
+  // are the same objects, so that whether one has a handler stays visible to
+  // the game (a mate or draw marks the game over only when handled).
+  TCaptureEvent& OnCapture;
+  TMoveEvent& OnCastle;
+  TMoveEvent& OnCheck;
+  TNotifyEvent& OnDraw;
+  TOneSquareEvent& OnIllegalMove;
+  TMoveEvent& OnLegalMove;
+  TMoveEvent& OnMate;
+  TNotifyEvent& OnNoMatingMaterial;
+  // Raised at the start of every full repaint (not in design mode) and at the
+  // end of every move.
+  TNotifyEvent& OnPaint;
+  TPromotionEvent& OnPromotion;
+  TMoveEvent& OnStaleMate;
+  TNotifyEvent& OnThreefoldPosition;
+
+  // ---- Events of the widget side, each raised before the board's own work.
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
+  TStartDragEvent OnStartDrag;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+  // ---- Published properties.
+  // Slide moves that were not just dropped with the mouse.
+  bool AnimateMoves() const override { return animateMoves_; }
+  void SetAnimateMoves(bool value) { animateMoves_ = value; }
+  // Least duration of one one-pixel step of a slide in ms; 0 or less: none.
+  int AnimationDelay() const override { return animationDelay_; }
+  void SetAnimationDelay(int value) { animationDelay_ = value; }
+  bool BoardLines() const { return boardLines_; }
+  void SetBoardLines(bool value);
+  // Tiled over the frame when present (width and height above 0).
+  const QImage& BorderBitmap() const { return borderBitmap_; }
+  void SetBorderBitmap(const QImage& picture);
+  TColor BorderColor() const { return borderColor_; }
+  void SetBorderColor(TColor color);
+  CastleSet CastlingAllowed() const { return game_.CastlingAllowed(); }
+  // Written without stopping the engine; a sleeping engine looks again.
+  void SetCastlingAllowed(CastleSet set) {
+    game_.SetCastlingAllowed(set);
+    thinking_.InputsWrittenWithoutStop();
+  }
+  const TFont& CoordFont() const { return coordFont_; }
+  void SetCoordFont(const TFont& font);
+  int CurrentMove() const { return game_.CurrentMove(); }
+  // Ignored: the move number changes only through play and navigation.
+  void SetCurrentMove(int value) { game_.SetCurrentMove(value); }
+  // The board's own custom piece set (empty: the built-in set is used).
+  const QImage& CustomPieceSet() const { return customPieceSet_; }
+  // A present picture with the wrong proportions is refused silently; an
+  // empty one returns to the built-in set. Repaints.
+  void SetCustomPieceSet(const QImage& picture);
+  CoordSet DisplayCoords() const { return displayCoords_; }
+  void SetDisplayCoords(CoordSet sides);
+  Square EnPassant() const { return game_.EnPassant(); }
+  void SetEnPassant(Square sq) { game_.SetEnPassant(sq); }
+  const TPen& LineStyle() const { return lineStyle_; }
+  void SetLineStyle(const TPen& pen);
+  // The 64 characters of squares A8..H1.
+  QString Position() const;
+  // Any text: see ChessGame::SetPosition. Characters beyond Latin-1 count as
+  // no piece. Ends with a full repaint.
+  void SetPosition(const QString& text);
+  // The same for a text of bytes.
+  void SetPosition(std::string_view text) { game_.SetPosition(text); }
+  bool Resizable() const { return resizable_; }
+  void SetResizable(bool value) { resizable_ = value; }
+  int ResizeMinSize() const { return resizeMinSize_; }
+  // Stores the smaller of `value` and ResizeMaxSize.
+  void SetResizeMinSize(int value);
+  int ResizeMaxSize() const { return resizeMaxSize_; }
+  // Stores the larger of `value` and ResizeMinSize.
+  void SetResizeMaxSize(int value);
+  int SizeOfBorder() const { return sizeOfBorder_; }
+  // Stores the value (also as BoardLeft and BoardTop) and sets the width to
+  // 8 * SizeOfSquare + 2 * value; the repaint that follows a real change of
+  // width takes the mean of width and height.
+  void SetSizeOfBorder(int value);
+  // Side of one square; every full repaint derives it from the size.
+  int SizeOfSquare() const { return sizeOfSquare_; }
+  // Stores the value and sets the width to 8 * value + 2 * SizeOfBorder.
+  void SetSizeOfSquare(int value);
+  TColor SquareColorDark() const { return squareColorDark_; }
+  void SetSquareColorDark(TColor color);
+  TColor SquareColorLight() const { return squareColorLight_; }
+  void SetSquareColorLight(TColor color);
+  const QImage& SquareDark() const { return squareDark_; }
+  void SetSquareDark(const QImage& picture);
+  const QImage& SquareLight() const { return squareLight_; }
+  void SetSquareLight(const QImage& picture);
+  StandardSet StandardSize() const { return standardSize_; }
+  // Stores the set (any ordinal), loads its picture and rebuilds the piece
+  // images (a valid custom set stays in force), then repaints.
+  void SetStandardSize(StandardSet set);
+  // False: rank 8 at the top, file a on the left. True: turned by 180 degrees.
+  bool WhiteOnTop() const { return whiteOnTop_; }
+  void SetWhiteOnTop(bool value);
+  bool WhiteToMove() const { return game_.WhiteToMove(); }
+  void SetWhiteToMove(bool white) { game_.SetWhiteToMove(white); }
+  // Pointer shape while a dragged piece may be dropped at the pointer.
+  TCursor DragCursor() const { return dragCursor_; }
+  void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
+  // Drags begin only as the board itself decides; the value is kept only.
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+
+  // ---- Engine (board/chess_brd_engine.cpp).
+  bool ComputerPlaysWhite() const { return thinking_.ComputerPlaysWhite(); }
+  // StopThinking, store, ResumeThinking (also when the value is unchanged).
+  void SetComputerPlaysWhite(bool value);
+  bool ComputerPlaysBlack() const { return thinking_.ComputerPlaysBlack(); }
+  void SetComputerPlaysBlack(bool value);
+  // True while the engine searches; False without an engine thread.
+  bool Thinking() const;
+  // Ignored.
+  void SetThinking(bool value);
+  int SearchDepth() const { return thinking_.SearchDepth(); }
+  // Limited to 1..8; the next search uses it.
+  void SetSearchDepth(int depth);
+  TThreadPriority ThinkingPriority() const { return thinking_.ThinkingPriority(); }
+  // Stores; the engine thread takes it at once (a refused raise is ignored).
+  void SetThinkingPriority(TThreadPriority priority);
+  // Asks the engine to stop and waits until it is parked; returns at once
+  // without an engine or while GameOver is set.
+  void StopThinking() override;
+  // Lets the engine run again (nothing in design mode).
+  void ResumeThinking() override;
+  // Run by the engine at the end of each cycle.
+  void ThinkingFinished();
+  // The thinking thread; null in design mode.
+  TChessThread* Engine() const { return thinking_.Engine(); }
+
+  // ---- Filling the board's own objects directly, as stored settings are
+  // loaded: the content is copied, nothing is repainted or rebuilt (the next
+  // full repaint, or for the custom set the next BuildPieceImages, takes it
+  // up). A custom set is taken as it is, valid or not.
+  void FillBorderBitmap(const QImage& picture) { borderBitmap_ = picture; }
+  void FillSquareLight(const QImage& picture) { squareLight_ = picture; }
+  void FillSquareDark(const QImage& picture) { squareDark_ = picture; }
+  void FillCustomPieceSet(const QImage& picture) { customPieceSet_ = picture; }
+  void FillCoordFont(const TFont& font) { coordFont_ = font; }
+  // The family, pixel or point size, weight, slant and pitch of `font`, in
+  // `color`.
+  void FillCoordFont(const QFont& font, TColor color);
+  void FillLineStyle(const TPen& pen) { lineStyle_ = pen; }
+
+  // ---- Game operations, forwarded to the game model.
+  ChessGame& Game() { return game_; }
+  const ChessGame& Game() const { return game_; }
+  // Initial position, White to move, move 1; then a full repaint.
+  void NewGame() { game_.NewGame(); }
+  void ResetGame() { game_.ResetGame(); }
+  bool IsLegalMove(Square from, Square to) const { return game_.IsLegalMove(from, to); }
+  bool DoMove(Square from, Square to) { return game_.DoMove(from, to); }
+  bool MakeMove(Square from, Square to) { return game_.MakeMove(from, to); }
+  // Appends one line per recorded half-move to `list`.
+  void GetMoveList(QStringList& list) const;
+  void GetMoveList(std::vector<std::string>& list) const { game_.GetMoveList(list); }
+  bool TakeBackMove() { return game_.TakeBackMove(); }
+  bool GoToMove(int moveNumber, bool white) { return game_.GoToMove(moveNumber, white); }
+  bool GameOver() const { return game_.GameOver(); }
+  char PromotionPiece() const { return game_.PromotionPiece(); }
+  void SetPromotionPiece(char letter) { game_.SetPromotionPiece(letter); }
+
+  // ---- Geometry (board/chess_brd_paint.cpp).
+  int BoardLeft() const { return boardLeft_; }
+  int BoardTop() const { return boardTop_; }
+  // Sets the width; a real change leads to a full repaint soon after (not at
+  // once). The height is left alone. Values are kept within 0..kMaxExtent.
+  void SetWidth(int value);
+  void SetHeight(int value);
+  // Widths and heights are never larger than this.
+  static constexpr int kMaxExtent = 4096;
+  // The square under control pixel (x, y); None outside the grid (and always
+  // while the squares have no size).
+  Square PixelToSquare(int x, int y) const;
+  // The top-left pixel of a board square in control coordinates. A value that
+  // is no board square answers the grid's top-left corner.
+  QPoint SquareToPixel(Square sq) const;
+  // True once the first full repaint has happened.
+  bool FirstPaintDone() const { return firstPaintDone_; }
+
+  // ---- Painting. Each draws into the surface at once.
+  void PaintBoard() override;
+  void PaintBorder();
+  void PaintSquares();
+  void PaintPieces();
+  // The square's background as if it were empty. Non-squares: nothing.
+  void PaintSquare(Square sq) override;
+  // The piece of `letter` on `sq`, centred, over what is there. A character
+  // that is no piece letter, or a non-square, draws nothing.
+  void DrawPiece(Square sq, char letter) override;
+  void DrawGridLines() override;
+  // What the board shows: an image of the widget's size after the last full
+  // repaint.
+  const QImage& Surface() const { return surface_; }
+
+  // ---- Piece sets (board/chess_brd_pieces.cpp).
+  // Six cells across, four down: 2 * width == 3 * height, both above 0.
+  static bool IsValidPieceSet(const QImage& picture);
+  // Replaces the built-in picture with the one of StandardSize; an ordinal
+  // outside the seven sets loads nothing.
+  void LoadStandardSet();
+  // Rebuilds the twelve piece images from the active set.
+  void BuildPieceImages();
+  // Index of the letter's image in PieceImages(), or -1 for a character that
+  // is no piece letter.
+  int PieceImageIndex(char letter) const;
+  int PieceImageSize() const { return pieceImageSize_; }
+  // Draws the letter's image with its top-left corner at (x, y): only the
+  // piece's own pixels change. A character that is no piece draws nothing.
+  void DrawPieceImage(char letter, int x, int y);
+  const PieceImageList& PieceImages() const { return pieceImages_; }
+  const QImage& StandardPieceBitmap() const { return standardPieceBitmap_; }
+  // Image index by side (0 White, 1 Black) and kind (pawn, knight, bishop,
+  // rook, queen, king).
+  const std::array<std::array<int, 6>, 2>& PieceImageTable() const { return pieceImageTable_; }
+
+  // ---- Mouse input and dragging (board/chess_brd_mouse.cpp). The Handle*
+  // operations are what the widget's mouse events and the drag service call;
+  // each first raises the matching event.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void HandleMouseMove(TShiftState shift, int x, int y);
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void HandleDragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  void HandleDragDrop(TObject* source, int x, int y);
+  void HandleDragCancel();
+  // The square where the last drag began; kept after the drag.
+  Square DragFromSquare() const override { return dragFromSquare_; }
+  // The square of the last accepted drop; kept after the drop.
+  Square DropSquare() const override { return dropSquare_; }
+  bool Resizing() const { return resizing_; }
+  TCursor SavedCursor() const { return savedCursor_; }
+  // The board's pointer shape.
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);
+  // The piece image floating above the board during a drag or slide.
+  const FloatingImage& FloatingPieceImage() const { return floating_; }
+
+  // ---- Animation (board/chess_brd_animation.cpp). Points are in the
+  // containing window's coordinates.
+  void AnimateMove(Square from, Square to, int delay) override;
+  void SlideHorizontal(int x1, int x2, int delay, int y);
+  void SlideVertical(int y1, int y2, int delay, int x);
+  void SlideStraight(int x1, int y1, int x2, int y2, int delay);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  // Property adaptors for Qt's meta-object system.
+  quint32 BorderColorValue() const { return borderColor_.Value(); }
+  void SetBorderColorValue(quint32 v) { SetBorderColor(TColor(v)); }
+  quint32 SquareColorDarkValue() const { return squareColorDark_.Value(); }
+  void SetSquareColorDarkValue(quint32 v) { SetSquareColorDark(TColor(v)); }
+  quint32 SquareColorLightValue() const { return squareColorLight_.Value(); }
+  void SetSquareColorLightValue(quint32 v) { SetSquareColorLight(TColor(v)); }
+  // Sets in one byte and one-byte values take the low byte of an int.
+  int DisplayCoordsBits() const { return displayCoords_.Bits(); }
+  void SetDisplayCoordsBits(int bits) {
+    SetDisplayCoords(CoordSet(static_cast<std::uint8_t>(bits)));
+  }
+  // Shown with its window unless hidden on purpose.
+  bool Visible() const { return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide); }
+  int CastlingAllowedBits() const { return CastlingAllowed().Bits(); }
+  void SetCastlingAllowedBits(int bits) {
+    SetCastlingAllowed(CastleSet(static_cast<std::uint8_t>(bits)));
+  }
+  int EnPassantNumber() const { return SquareNumber(EnPassant()); }
+  void SetEnPassantNumber(int sq) { SetEnPassant(ToSquare(sq)); }
+  int StandardSizeOrdinal() const { return static_cast<int>(standardSize_); }
+  void SetStandardSizeOrdinal(int v) {
+    SetStandardSize(static_cast<StandardSet>(static_cast<std::uint8_t>(v)));
+  }
+  int ThinkingPriorityOrdinal() const { return static_cast<int>(ThinkingPriority()); }
+  void SetThinkingPriorityOrdinal(int v);
+
+  // DragClient
+  QWidget* DragWidget() override { return this; }
+  TObject* DragObject() override { return this; }
+  void DragCompletePress(int x, int y) override;
+  void DragStarted() override;
+  void DragCanceled() override;
+  void DragEnded(TObject* target, int x, int y) override;
+  TCursor DragCursorShape() const override { return dragCursor_; }
+  void DragOver(DragClient* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(DragClient* source, int x, int y) override;
+
+  // Geometry and painting helpers (board/chess_brd_paint.cpp).
+  QPoint ScreenCell(Square sq) const;  // screen column and row of a board square
+  QRect SquareRect(Square sq) const;
+  void NormaliseSize();
+  void EnsureSurfaceSize();
+  // A picture converted for tiling, kept until the picture changes.
+  struct TextureCache {
+    qint64 key = 0;
+    QBrush brush;
+  };
+  void FillOrTile(QPainter& painter, const QImage& picture, TColor color, TextureCache& cache);
+  void DrawLabels(QPainter& painter);
+  void DrawLines(QPainter& painter);
+  void ScheduleFullPaint();
+  void RunScheduledPaint();
+  // The window the board draws its floating image on, and where the board
+  // lies in it.
+  QWidget* Container();
+  QPoint ContainerOffset() const;
+  char PieceOn(Square sq) const { return game_.PieceAt(sq); }
+
+  // Mouse helpers (board/chess_brd_mouse.cpp).
+  static TShiftState ShiftStateOf(const QMouseEvent& event);
+  void PutDraggedPieceBack();
+
+  // Animation helper.
+  void AnimationStep(int x, int y, int delay);
+
+  // Engine helpers (board/chess_brd_engine.cpp).
+  void CreateEngine();
+  void EndEngine();
+
+  // Piece sets.
+  PieceImageList pieceImages_{40};
+  QImage standardPieceBitmap_;
+  StandardSet standardSize_ = StandardSet::Size40;
+  std::array<std::array<int, 6>, 2> pieceImageTable_{};
+  int pieceImageSize_ = 0;
+
+  // Drawing objects and visual settings.
+  TPen lineStyle_;
+  TFont coordFont_;
+  QImage squareLight_;
+  QImage squareDark_;
+  QImage borderBitmap_;
+  QImage customPieceSet_;
+  // The pen as the drawing operations leave it: a full repaint takes width,
+  // style and mode from LineStyle; single-square repaints change its colour.
+  TPen canvasPen_;
+  QImage surface_;
+  TextureCache borderTexture_;
+  TextureCache lightTexture_;
+  TextureCache darkTexture_;
+  int sizeOfSquare_ = 40;
+  int sizeOfBorder_ = 24;
+  int boardLeft_ = 24;
+  int boardTop_ = 24;
+  bool whiteOnTop_ = false;
+  bool boardLines_ = false;
+  CoordSet displayCoords_;
+  TColor borderColor_ = clBlack;
+  TColor squareColorLight_ = clSilver;
+  TColor squareColorDark_ = clGray;
+  bool firstPaintDone_ = false;
+  bool paintScheduled_ = false;
+  bool shownOnce_ = false;
+
+  // Mouse and drag.
+  Square dragFromSquare_ = Square::None;
+  Square dropSquare_ = Square::None;
+  bool resizing_ = false;
+  TCursor savedCursor_ = crDefault;
+  TCursor cursor_ = crDefault;
+  bool resizable_ = false;
+  int resizeMinSize_ = 100;
+  int resizeMaxSize_ = 1000;
+  TCursor dragCursor_ = crDrag;
+  TDragMode dragMode_ = TDragMode::dmManual;
+  bool leftPressedHere_ = false;
+  FloatingImage floating_;
+
+  // Animation.
+  bool animateMoves_ = true;
+  int animationDelay_ = 0;
+
+  // Engine: its settings, the thread (created last by the constructor, ended
+  // first by the destructor), and the queue of its calls onto this thread.
+  QtDispatcher engineDispatcher_{this};
+  ThinkingControl thinking_{game_, engineDispatcher_};
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFont>
+#include <QPen>
+#include <QString>
+#include <cstdint>
+
+#include "board/tcolor.h"
+
+class QPainter;
+
+// The pen and font the board draws its frames, grid lines and labels with.
+// They are plain values: the board keeps its own copy, so a caller that
+// changes its object after assigning it changes nothing on the board.
+
+enum class TPenStyle : std::uint8_t {
+  psSolid,
+  psDash,
+  psDot,
+  psDashDot,
+  psDashDotDot,
+  psClear,
+  psInsideFrame
+};
+
+// How the pen's colour S combines with the pixel D already there.
+enum class TPenMode : std::uint8_t {
+  pmBlack,        // 0
+  pmWhite,        // 1
+  pmNop,          // D
+  pmNot,          // not D
+  pmCopy,         // S
+  pmNotCopy,      // not S
+  pmMergePenNot,  // S or not D
+  pmMaskPenNot,   // S and not D
+  pmMergeNotPen,  // not S or D
+  pmMaskNotPen,   // not S and D
+  pmMerge,        // S or D
+  pmNotMerge,     // not (S or D)
+  pmMask,         // S and D
+  pmNotMask,      // not (S and D)
+  pmXor,          // S xor D
+  pmNotXor        // not (S xor D)
+};
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = TPenStyle::psSolid;
+  TPenMode Mode = TPenMode::pmCopy;
+
+  friend bool operator==(const TPen&, const TPen&) = default;
+};
+
+enum class TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
+
+// Style bits of a font.
+enum TFontStyle : std::uint8_t {
+  fsBold = 1 << 0,
+  fsItalic = 1 << 1,
+  fsUnderline = 1 << 2,
+  fsStrikeOut = 1 << 3
+};
+
+struct TFont {
+  QString Name = QStringLiteral("Arial");
+  int Size = 7;  // in points; the board assumes 96 dots per inch throughout
+  TColor Color = clBlack;
+  TFontPitch Pitch = TFontPitch::fpDefault;
+  std::uint8_t Style = 0;  // TFontStyle bits
+
+  // The character height in pixels at 96 dots per inch (Size 7 gives 9).
+  int PixelHeight() const;
+  // Sets Size from a character height in pixels (9 gives 7).
+  void SetPixelHeight(int pixels);
+
+  friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// Makes `painter` draw lines as `pen` says: colour, width, dash style and the
+// way the pen combines with the surface. The painter's previous pen and
+// composition mode are replaced; callers save and restore the painter around
+// it. Only raster surfaces honour the combining modes other than pmCopy.
+void ApplyPen(QPainter& painter, const TPen& pen);
+
+// A QFont for `font`, sized in pixels so that text looks the same on every
+// screen resolution. The family is looked up by name (fontconfig substitutes
+// a metric-compatible family where the named one is missing).
+QFont ToQFont(const TFont& font);

@@ -1,0 +1,20 @@
+#include "resources/resource_paths.h"
+
+#include <array>
+
+namespace zarbel::resources {
+
+QString PieceSetName(int ordinal) {
+  static constexpr std::array<const char*, 7> kNames = {"SET16", "SET32",     "SET40",     "SET64",
+                                                        "SET80", "SETKELT36", "SETORVAN40"};
+  if (ordinal < 0 || ordinal >= int(kNames.size())) return {};
+  return QString::fromLatin1(kNames[size_t(ordinal)]);
+}
+
+QString PieceSetPath(int ordinal) {
+  const QString name = PieceSetName(ordinal);
+  if (name.isEmpty()) return {};
+  return QStringLiteral(":/pieces/") + name + QStringLiteral(".bmp");
+}
+
+}  // namespace zarbel::resources

@@ -1,0 +1,396 @@
+// Checks the embedded pictures as the board and the main window will load
+// them, through a static library in between, and writes contact sheets of the
+// piece sets into the build tree for people to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "resources/resource_paths.h"
+#include "resources/test/embedded_picture.h"
+#include "resources/tools/contact_sheet.h"
+
+namespace zarbel::resources {
+namespace {
+
+QString Path(const char* path) {
+  return QString::fromLatin1(path);
+}
+
+// ---------------------------------------------------------------------------
+// Every picture is embedded with its size and colour depth.
+
+struct PictureRow {
+  const char* path;
+  int width;
+  int height;
+  int bitsPerPixel;  // of the BMP file; 0 for other formats
+};
+
+void PrintTo(const PictureRow& row, std::ostream* os) {
+  *os << row.path;
+}
+
+const PictureRow kPictures[] = {
+    {":/pieces/SET16.bmp", 94, 64, 4},
+    {":/pieces/SET32.bmp", 192, 128, 4},
+    {":/pieces/SET40.bmp", 240, 160, 4},
+    {":/pieces/SET64.bmp", 384, 256, 4},
+    {":/pieces/SET80.bmp", 480, 320, 4},
+    {":/pieces/SETKELT36.bmp", 216, 144, 8},
+    {":/pieces/SETORVAN40.bmp", 240, 160, 8},
+    {kCustomPieceSet, 216, 144, 8},
+    {kMarbleTexture, 640, 480, 8},
+    {kAutoplayStartButton, 32, 16, 4},
+    {kAutoplayStopButton, 32, 16, 4},
+    {kTakeBackButton, 32, 16, 4},
+    {kOkButton, 16, 16, 0},
+    {kHelpButton, 16, 16, 0},
+};
+
+class EmbeddedPicture : public testing::TestWithParam<PictureRow> {};
+
+TEST_P(EmbeddedPicture, LoadsWithItsSizeAndColourDepth) {
+  const PictureRow& row = GetParam();
+  const QImage image = LoadEmbeddedPicture(Path(row.path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), row.width);
+  EXPECT_EQ(image.height(), row.height);
+  if (row.bitsPerPixel == 0) return;
+  QFile file(Path(row.path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray header = file.read(30);
+  ASSERT_EQ(header.size(), 30);
+  EXPECT_EQ(header.left(2), QByteArray("BM"));
+  EXPECT_EQ(uchar(header[28]) | (uchar(header[29]) << 8), row.bitsPerPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture, testing::ValuesIn(kPictures));
+
+TEST(PieceSetPath, NamesTheSevenBuiltInSetsAndNothingElse) {
+  const struct {
+    int ordinal;
+    const char* path;
+  } rows[] = {{-1, ""},
+              {0, ":/pieces/SET16.bmp"},
+              {2, ":/pieces/SET40.bmp"},
+              {5, ":/pieces/SETKELT36.bmp"},
+              {6, ":/pieces/SETORVAN40.bmp"},
+              {7, ""}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(PieceSetPath(row.ordinal), Path(row.path)) << row.ordinal;
+    if (*row.path) {
+      EXPECT_FALSE(LoadEmbeddedPicture(PieceSetPath(row.ordinal)).isNull());
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Piece sets: layout, masks that match their images, and each set's look.
+
+enum class Tint { Any, Cream, RedBrown, Golden, DarkRed, LightGrey, DarkGrey };
+
+struct SetRow {
+  const char* path;
+  std::vector<QRgb> onlyColours;  // the exact colours of a line-drawn set; empty: any
+  QRgb ground;                    // of the image cells of pawn to rook
+  QRgb royalGround;               // of the image cells of queen and king
+  Tint white;                     // the average colour of White's pieces
+  Tint black;                     // and of Black's
+};
+
+void PrintTo(const SetRow& row, std::ostream* os) {
+  *os << row.path;
+}
+
+const QRgb kBlack = qRgb(0, 0, 0), kWhite = qRgb(255, 255, 255);
+const QRgb kGrey = qRgb(128, 128, 128), kSilver = qRgb(192, 192, 192);
+
+const SetRow kSets[] = {
+    {":/pieces/SET16.bmp", {kBlack, kWhite}, kWhite, kWhite, Tint::Any, Tint::Any},
+    {":/pieces/SET32.bmp", {kBlack, kGrey, kWhite}, kWhite, kWhite, Tint::Any, Tint::Any},
+    {":/pieces/SET40.bmp", {kBlack, kGrey, kSilver, kWhite}, kWhite, kWhite, Tint::Any, Tint::Any},
+    {":/pieces/SET64.bmp", {kBlack, kWhite}, kWhite, kWhite, Tint::Any, Tint::Any},
+    {":/pieces/SET80.bmp", {kBlack, kWhite}, kWhite, kWhite, Tint::Any, Tint::Any},
+    {":/pieces/SETKELT36.bmp", {}, kWhite, kWhite, Tint::Cream, Tint::RedBrown},
+    {":/pieces/SETORVAN40.bmp",
+     {},
+     qRgb(150, 96, 52),
+     qRgb(198, 228, 186),
+     Tint::LightGrey,
+     Tint::DarkGrey},
+    {kCustomPieceSet, {}, kWhite, kWhite, Tint::Golden, Tint::DarkRed},
+};
+
+class PieceSet : public testing::TestWithParam<SetRow> {
+ protected:
+  void SetUp() override {
+    image_ = LoadEmbeddedPicture(Path(GetParam().path)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image_.isNull());
+    cell_ = image_.height() / 4;
+  }
+
+  // Pixel (x, y) of cell (row, kind), or nothing when the cell is cut off by
+  // the picture's right edge.
+  bool Has(int kind, int x) const { return kind * cell_ + x < image_.width(); }
+  QRgb At(int row, int kind, int x, int y) const {
+    return image_.pixel(kind * cell_ + x, row * cell_ + y) & 0xffffffu;
+  }
+  bool Opaque(int side, int kind, int x, int y) const {
+    if (x < 0 || y < 0 || x >= cell_ || y >= cell_ || !Has(kind, x)) return false;
+    return At(2 * side + 1, kind, x, y) != (kWhite & 0xffffffu);
+  }
+
+  QImage image_;
+  int cell_ = 0;
+};
+
+TEST_P(PieceSet, MasksArePureBlackOnWhite) {
+  for (int side = 0; side < 2; ++side)
+    for (int kind = 0; kind < 6; ++kind)
+      for (int y = 0; y < cell_; ++y)
+        for (int x = 0; x < cell_ && Has(kind, x); ++x) {
+          const QRgb m = At(2 * side + 1, kind, x, y);
+          ASSERT_TRUE(m == (kBlack & 0xffffffu) || m == (kWhite & 0xffffffu))
+              << "side " << side << " kind " << kind << " at " << x << "," << y;
+        }
+}
+
+// One piece per cell, in one piece: no stray pixels, not a blot filling the cell.
+TEST_P(PieceSet, EachMaskHoldsOneConnectedPiece) {
+  for (int side = 0; side < 2; ++side)
+    for (int kind = 0; kind < 6; ++kind) {
+      std::vector<char> seen(size_t(cell_ * cell_), 0);
+      int total = 0, components = 0;
+      for (int y = 0; y < cell_; ++y)
+        for (int x = 0; x < cell_; ++x) {
+          if (!Opaque(side, kind, x, y)) continue;
+          ++total;
+          if (seen[size_t(y * cell_ + x)]) continue;
+          ++components;
+          std::vector<std::pair<int, int>> stack{{x, y}};
+          seen[size_t(y * cell_ + x)] = 1;
+          while (!stack.empty()) {
+            const auto [cx, cy] = stack.back();
+            stack.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+              for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = cx + dx, ny = cy + dy;
+                if (!Opaque(side, kind, nx, ny) || seen[size_t(ny * cell_ + nx)]) continue;
+                seen[size_t(ny * cell_ + nx)] = 1;
+                stack.push_back({nx, ny});
+              }
+          }
+        }
+      EXPECT_EQ(components, 1) << "side " << side << " kind " << kind;
+      const double share = double(total) / (cell_ * cell_);
+      EXPECT_GT(share, 0.15) << "side " << side << " kind " << kind;
+      EXPECT_LT(share, 0.70) << "side " << side << " kind " << kind;
+    }
+}
+
+// The image shows its ground exactly where the mask is transparent and a dark
+// outline on every opaque pixel at the mask's edge: a mask shifted by one
+// pixel against its image fails both.
+TEST_P(PieceSet, ImagesFollowTheirMasks) {
+  const SetRow& row = GetParam();
+  for (int side = 0; side < 2; ++side)
+    for (int kind = 0; kind < 6; ++kind) {
+      const QRgb ground = (kind >= 4 ? row.royalGround : row.ground) & 0xffffffu;
+      int mismatches = 0;
+      for (int y = 0; y < cell_; ++y)
+        for (int x = 0; x < cell_ && Has(kind, x); ++x) {
+          const QRgb pixel = At(2 * side, kind, x, y);
+          if (!Opaque(side, kind, x, y)) {
+            mismatches += pixel != ground;
+            continue;
+          }
+          const bool edge = !Opaque(side, kind, x - 1, y) || !Opaque(side, kind, x + 1, y) ||
+                            !Opaque(side, kind, x, y - 1) || !Opaque(side, kind, x, y + 1);
+          mismatches += edge && qGray(pixel) >= 100;
+        }
+      EXPECT_EQ(mismatches, 0) << "side " << side << " kind " << kind;
+    }
+}
+
+TEST_P(PieceSet, BothSidesHaveTheSameShapes) {
+  for (int kind = 0; kind < 6; ++kind)
+    for (int y = 0; y < cell_; ++y)
+      for (int x = 0; x < cell_; ++x)
+        ASSERT_EQ(Opaque(0, kind, x, y), Opaque(1, kind, x, y)) << kind << " " << x << "," << y;
+}
+
+TEST_P(PieceSet, LineDrawingsUseExactlyTheirFewColours) {
+  const SetRow& row = GetParam();
+  if (row.onlyColours.empty()) GTEST_SKIP() << "a painted set";
+  QSet<QRgb> used;
+  for (int y = 0; y < image_.height(); ++y)
+    for (int x = 0; x < image_.width(); ++x) used.insert(image_.pixel(x, y) | 0xff000000u);
+  QSet<QRgb> expected;
+  for (QRgb c : row.onlyColours) expected.insert(c | 0xff000000u);
+  EXPECT_EQ(used, expected);
+}
+
+bool Matches(Tint tint, double r, double g, double b) {
+  const double grey = 0.299 * r + 0.587 * g + 0.114 * b;
+  switch (tint) {
+    case Tint::Any:
+      return true;
+    case Tint::Cream:
+      return r > g && g > b && b > 80 && grey > 120;
+    case Tint::RedBrown:
+      return r > 1.5 * g && g >= b && grey < 120 && grey > 40;
+    case Tint::Golden:
+      return r > g && g > b && r - b > 90 && grey > 110;
+    case Tint::DarkRed:
+      return r > 2.5 * g && r > 2.5 * b && grey < 80;
+    case Tint::LightGrey:
+      return std::abs(r - g) < 12 && std::abs(g - b) < 12 && grey > 120;
+    case Tint::DarkGrey:
+      return std::abs(r - g) < 12 && std::abs(g - b) < 12 && grey < 90;
+  }
+  return false;
+}
+
+TEST_P(PieceSet, PaintedSetsHaveTheirColours) {
+  const SetRow& row = GetParam();
+  for (int side = 0; side < 2; ++side) {
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int kind = 0; kind < 6; ++kind)
+      for (int y = 0; y < cell_; ++y)
+        for (int x = 0; x < cell_; ++x)
+          if (Opaque(side, kind, x, y)) {
+            const QRgb c = At(2 * side, kind, x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+          }
+    ASSERT_GT(n, 0);
+    EXPECT_TRUE(Matches(side == 0 ? row.white : row.black, r / n, g / n, b / n))
+        << "side " << side << " mean " << r / n << "," << g / n << "," << b / n;
+  }
+}
+
+TEST_P(PieceSet, ContactSheetIsWrittenForPeopleToLookAt) {
+  const QString name = QFileInfo(Path(GetParam().path)).completeBaseName();
+  const QString file = QDir(QString::fromUtf8(ZARBEL_CONTACT_SHEET_DIR))
+                           .filePath(QStringLiteral("contact_") + name + QStringLiteral(".png"));
+  const int scale = std::max(1, 96 / cell_);
+  ASSERT_TRUE(art::MakeContactSheet(image_, scale).save(file));
+  const QImage back(file);
+  const int square = cell_ + cell_ / 4;
+  EXPECT_EQ(back.size(), QSize(12 * square * scale, 4 * square * scale));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PieceSet, testing::ValuesIn(kSets));
+
+// ---------------------------------------------------------------------------
+// Buttons and the frame texture.
+
+struct ToolButtonRow {
+  const char* path;
+  QRgb mark;  // a colour that only the normal picture shows
+};
+
+void PrintTo(const ToolButtonRow& row, std::ostream* os) {
+  *os << row.path;
+}
+
+class ToolButton : public testing::TestWithParam<ToolButtonRow> {};
+
+TEST_P(ToolButton, NormalAndDisabledHalvesOnOliveGround) {
+  const QImage image =
+      LoadEmbeddedPicture(Path(GetParam().path)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(32, 16));
+  const QRgb olive = qRgb(128, 128, 0);
+  for (QPoint corner : {QPoint(0, 0), QPoint(0, 15), QPoint(15, 0), QPoint(15, 15), QPoint(16, 0),
+                        QPoint(16, 15), QPoint(31, 0), QPoint(31, 15)})
+    EXPECT_EQ(image.pixel(corner), olive) << corner.x() << "," << corner.y();
+  int normalMarks = 0, normalDrawn = 0, disabledDrawn = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const QRgb normal = image.pixel(x, y), disabled = image.pixel(16 + x, y);
+      normalMarks += normal == GetParam().mark;
+      normalDrawn += normal != olive;
+      disabledDrawn += disabled != olive;
+      // The disabled look is etched in grey and white only.
+      EXPECT_TRUE(disabled == olive || disabled == qRgb(128, 128, 128) ||
+                  disabled == qRgb(255, 255, 255))
+          << x << "," << y;
+    }
+  EXPECT_GT(normalMarks, 4);
+  EXPECT_GT(normalDrawn, 40);
+  EXPECT_GT(disabledDrawn, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ToolButton,
+                         testing::Values(ToolButtonRow{kAutoplayStartButton, qRgb(0, 0, 255)},
+                                         ToolButtonRow{kAutoplayStopButton, qRgb(255, 0, 0)},
+                                         ToolButtonRow{kTakeBackButton, qRgb(0, 0, 255)}));
+
+TEST(PushButton, TickIsGreenAndQuestionMarkBlueOnTransparentGround) {
+  const struct {
+    const char* path;
+    int channel;  // 1 green, 2 blue: the colour that dominates
+  } rows[] = {{kOkButton, 1}, {kHelpButton, 2}};
+  for (const auto& row : rows) {
+    const QImage image = LoadEmbeddedPicture(Path(row.path));
+    ASSERT_TRUE(image.hasAlphaChannel()) << row.path;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(argb.pixel(0, 0)), 0) << row.path;
+    EXPECT_EQ(qAlpha(argb.pixel(15, 0)), 0) << row.path;
+    double sum[3] = {0, 0, 0};
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const QRgb c = argb.pixel(x, y);
+        if (qAlpha(c) < 255) continue;
+        ++opaque, sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c);
+      }
+    EXPECT_GT(opaque, 20) << row.path;
+    for (int ch = 0; ch < 3; ++ch)
+      if (ch != row.channel) {
+        EXPECT_GT(sum[row.channel], 2 * sum[ch]) << row.path;
+      }
+  }
+}
+
+TEST(MarbleTexture, IsBrownVariedAndTilesWithoutSeam) {
+  const QImage image =
+      LoadEmbeddedPicture(Path(kMarbleTexture)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(640, 480));
+  double r = 0, g = 0, b = 0, grey = 0, grey2 = 0;
+  const double n = 640.0 * 480.0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const QRgb c = image.pixel(x, y);
+      r += qRed(c), g += qGreen(c), b += qBlue(c);
+      grey += qGray(c), grey2 += double(qGray(c)) * qGray(c);
+    }
+  EXPECT_GT(r / n, g / n + 20);
+  EXPECT_GT(g / n, b / n + 15);
+  EXPECT_GT(std::sqrt(grey2 / n - (grey / n) * (grey / n)), 10.0);
+
+  // Where two tiles meet, neighbouring pixels differ no more than they do
+  // anywhere else in the picture.
+  auto diff = [&](QPoint a, QPoint c) {
+    return std::abs(qGray(image.pixel(a)) - qGray(image.pixel(c)));
+  };
+  double across = 0, seamX = 0, down = 0, seamY = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x + 1 < 640; ++x) across += diff({x, y}, {x + 1, y});
+    seamX += diff({639, y}, {0, y});
+  }
+  for (int x = 0; x < 640; ++x) {
+    for (int y = 0; y + 1 < 480; ++y) down += diff({x, y}, {x, y + 1});
+    seamY += diff({x, 479}, {x, 0});
+  }
+  EXPECT_LT(seamX / 480, 2.0 * across / (639.0 * 480) + 1.0);
+  EXPECT_LT(seamY / 640, 2.0 * down / (479.0 * 640) + 1.0);
+}
+
+}  // namespace
+}  // namespace zarbel::resources

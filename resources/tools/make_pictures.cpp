@@ -1,0 +1,55 @@
+// Writes every picture of the program into the resources folder given as the
+// only argument. Run it with QT_QPA_PLATFORM=offscreen on a machine without a
+// display.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+
+#include "resources/tools/buttons.h"
+#include "resources/tools/marble.h"
+#include "resources/tools/piece_sets.h"
+#include "resources/tools/quantize.h"
+
+namespace {
+
+bool Save(const QDir& root, const QString& path, const QImage& image) {
+  const QString file = root.filePath(path);
+  QDir().mkpath(QFileInfo(file).path());
+  QImageWriter writer(file);
+  if (!writer.write(image)) {
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file),
+                 qPrintable(writer.errorString()));
+    return false;
+  }
+  std::printf("%-28s %4d x %-4d %3lld colours\n", qPrintable(path), image.width(), image.height(),
+              static_cast<long long>(image.colorCount()));
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+    return 2;
+  }
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  bool ok = true;
+  namespace art = zarbel::art;
+  for (const auto& set : art::MakePieceSets()) ok = Save(root, set.path, set.image) && ok;
+
+  const QImage marble = art::MakeMarble(640, 480, 1998);
+  ok = Save(root, QStringLiteral("form/marble.bmp"),
+            art::ToIndexed(marble, art::MedianCutPalette(marble, 256))) &&
+       ok;
+
+  ok = Save(root, QStringLiteral("buttons/autoplay_start.bmp"), art::MakeAutoplayStartButton()) &&
+       ok;
+  ok = Save(root, QStringLiteral("buttons/autoplay_stop.bmp"), art::MakeAutoplayStopButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/take_back.bmp"), art::MakeTakeBackButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/ok.png"), art::MakeOkButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/help.png"), art::MakeHelpButton()) && ok;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,18 @@
+// The piece-set pictures of the program: the seven built-in sets and the
+// custom set stored with the main window.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace zarbel::art {
+
+struct PieceSetFile {
+  QString path;  // relative to the resources folder, e.g. "pieces/SET40.bmp"
+  QImage image;  // Format_Indexed8, ready to be written as a BMP
+};
+
+std::vector<PieceSetFile> MakePieceSets();
+
+}  // namespace zarbel::art

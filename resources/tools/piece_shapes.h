@@ -1,0 +1,28 @@
+// Vector outlines of the six chess pieces, drawn by hand for this program.
+#pragma once
+
+#include <QPainterPath>
+#include <vector>
+
+namespace zarbel::art {
+
+// The piece kinds in the column order of a piece-set picture.
+enum class Kind { Pawn = 0, Knight, Bishop, Rook, Queen, King };
+inline constexpr int kKindCount = 6;
+
+// One piece in a 100 x 100 design box (x to the right, y downwards, the foot
+// resting near y = 91). `parts` are closed areas listed from back to front:
+// painting each one filled and outlined, in order, leaves the outline of a
+// front part as a separating line over the parts behind it. `details` are open
+// strokes inside the piece (an eye, a slit, a mane) drawn after all parts.
+struct PieceShape {
+  std::vector<QPainterPath> parts;
+  QPainterPath details;
+
+  // Union of all parts: the filled silhouette without its outline stroke.
+  QPainterPath Body() const;
+};
+
+PieceShape MakePieceShape(Kind kind);
+
+}  // namespace zarbel::art

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "board/chess_brd.h"
+
+// A window holding one board away from its top-left corner, so that the
+// difference between board and window coordinates shows in every test.
+struct BoardWindow {
+  static constexpr QPoint kBoardOffset{10, 20};
+
+  BoardWindow();
+  // Shows the window, waits until it is exposed and the board has settled.
+  bool ShowAndSettle();
+  // Window coordinates of a point given in board coordinates.
+  QPoint ToWindow(QPoint boardPoint) const { return boardPoint + kBoardOffset; }
+
+  std::unique_ptr<QWidget> window;
+  TChessBrd* board;  // owned by `window`
+};
+
+// Lets the board's pending repaints (after size changes) run.
+void Settle();
+
+// The main window's stored board settings, applied as the window applies
+// them: size first, pictures and font filled in directly, then the setters
+// in their stored order.
+void ApplyMainWindowSettings(TChessBrd& board, const QImage& marble, const QImage& customSet);
+
+// The colour of one pixel of the board's surface.
+QColor SurfacePixel(const TChessBrd& board, int x, int y);
+// The centre of a square, in board coordinates.
+QPoint SquareCentre(const TChessBrd& board, Square sq);
+// Saves `image` as a PNG under the test build tree's screenshots folder and
+// answers the file's path (empty when saving failed).
+QString SaveScreenshot(const QImage& image, const QString& name);
+
+// Records where the floating piece image was each time it was painted.
+class FloatingImageRecorder : public QObject {
+ public:
+  // Watches `overlay` (the floating image's widget).
+  explicit FloatingImageRecorder(QWidget* overlay);
+  std::vector<QPoint> positions;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
