@@ -2,7 +2,13 @@
 
 std::string SquareText(Square sq) {
   if (sq == Square::None) return "None";
-  if (!IsBoardSquare(sq)) return "#" + std::to_string(SquareNumber(sq));
+  if (!IsBoardSquare(sq)) {
+    // Appended rather than "#" + ...: GCC 12 warns falsely (-Wrestrict) on
+    // a literal joined to a temporary string in optimised builds.
+    std::string text = "#";
+    text += std::to_string(SquareNumber(sq));
+    return text;
+  }
   return {static_cast<char>('A' + FileOf(sq) - 1), static_cast<char>('0' + RankOf(sq))};
 }
 
