@@ -15,6 +15,7 @@
 
 #include "board/chess_brd.h"
 
+using namespace zarbel;
 
 namespace {
 
