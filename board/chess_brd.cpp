@@ -31,9 +31,9 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
       OnThreefoldPosition(game_.OnThreefoldPosition),
       input_(*this, *this, *this,
              BoardInputEvents{OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnStartDrag,
-                              OnMouseDown, OnMouseMove, OnMouseUp, OnIllegalMove},
+                              OnMouseDown, OnMouseMove, OnMouseUp},
              geometry_, painter_, pieces_, game_, engine_, floating_,
-             [this](int width) { SetWidth(width); }) {
+             [](QWidget& board, int width) { static_cast<TChessBrd&>(board).SetWidth(width); }) {
   // The pointer shape at the corner must follow the mouse without a button.
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.

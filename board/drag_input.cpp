@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 #include "toolkit/drag_service.h"
 
@@ -55,7 +54,7 @@ DragInput::DragInput(QWidget& board, DragClient& client, TObject& sender,
                      const BoardInputEvents& events, const BoardGeometry& geometry,
                      BoardPainter& painter, const PieceSets& pieces, ChessGame& game,
                      const EngineLink& engine, FloatingImage& floating,
-                     std::function<void(int)> setWidth)
+                     void (*setWidth)(QWidget& board, int width))
     : board_(board),
       client_(client),
       sender_(sender),
@@ -66,7 +65,7 @@ DragInput::DragInput(QWidget& board, DragClient& client, TObject& sender,
       game_(game),
       engine_(engine),
       floating_(floating),
-      setWidth_(std::move(setWidth)) {}
+      setWidth_(setWidth) {}
 
 TShiftState DragInput::ShiftStateOf(const QMouseEvent& event) {
   TShiftState shift = ModifierBits(event.modifiers());
@@ -145,7 +144,7 @@ void DragInput::HandleMouseMove(TShiftState shift, int x, int y) {
   if (resizable && resizing_) {
     const int v = geometry_.ResizeTo(x, y);
     // The height follows at the repaint, from the mean of both.
-    if (v != w) setWidth_(v);
+    if (v != w) setWidth_(board_, v);
   }
 }
 
@@ -214,7 +213,7 @@ void DragInput::HandleDragCancel() {
   floating_.EndDrag();
   floating_.DragLeave();
   PutDraggedPieceBack();
-  if (events_.OnIllegalMove) events_.OnIllegalMove(&sender_, dragFromSquare_);
+  if (game_.OnIllegalMove) game_.OnIllegalMove(&sender_, dragFromSquare_);
 }
 
 void DragInput::PutDraggedPieceBack() {

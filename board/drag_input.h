@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "board/board_geometry.h"
 #include "board/board_painter.h"
 #include "board/board_types.h"
@@ -20,8 +18,9 @@ class QWidget;
 
 namespace zarbel {
 
-// The board's events that mouse input raises; they belong to the board, the
-// input only raises them, each before its own work.
+// The board's events of the widget side; they belong to the board, the input
+// only raises them, each before its own work. A cancelled drag raises the
+// game's OnIllegalMove.
 struct BoardInputEvents {
   TNotifyEvent& OnClick;
   TNotifyEvent& OnDblClick;
@@ -32,7 +31,6 @@ struct BoardInputEvents {
   TMouseEvent& OnMouseDown;
   TMouseMoveEvent& OnMouseMove;
   TMouseEvent& OnMouseUp;
-  TOneSquareEvent& OnIllegalMove;
 };
 
 // The mouse on the board: clicks, resizing at the lower right corner, and
@@ -42,12 +40,12 @@ class DragInput {
  public:
   // Everything passed in must outlive the input. `board` is the widget, which
   // is also the drag client `client` that the drag service talks to and the
-  // `sender` that events name; `setWidth` changes the board's width
+  // `sender` that events name; `setWidth` changes the width of `board`
   // (resizing with the mouse).
   DragInput(QWidget& board, DragClient& client, TObject& sender, const BoardInputEvents& events,
             const BoardGeometry& geometry, BoardPainter& painter, const PieceSets& pieces,
             ChessGame& game, const EngineLink& engine, FloatingImage& floating,
-            std::function<void(int)> setWidth);
+            void (*setWidth)(QWidget& board, int width));
 
   // ---- Qt's mouse events of the board widget.
   void Press(const QMouseEvent& event);
@@ -96,7 +94,7 @@ class DragInput {
   ChessGame& game_;
   const EngineLink& engine_;
   FloatingImage& floating_;
-  std::function<void(int)> setWidth_;
+  void (*setWidth_)(QWidget& board, int width);
 
   Square dragFromSquare_ = Square::None;
   Square dropSquare_ = Square::None;

@@ -83,11 +83,18 @@ int main(int argc, char** argv) {
                 static_cast<double>(after - before) / kBoards);
   }
 
+  std::printf("resident memory once those boards are gone: %ld KiB\n", ResidentKib());
   std::printf("sizeof(TChessBrd): %zu bytes\n", sizeof(TChessBrd));
   std::printf("construction to first repaint, with engine thread: %.2f ms (mean of 50)\n",
               StartupMillis(50, false));
   std::printf("construction to first repaint, design mode: %.2f ms (mean of 50)\n",
               StartupMillis(50, true));
+  // Boards built and destroyed one after another should leave nothing behind.
+  const long beforeChurn = ResidentKib();
+  StartupMillis(200, designMode);
+  Settle();
+  std::printf("resident memory left per board built and destroyed (200 boards): %.2f KiB\n",
+              static_cast<double>(ResidentKib() - beforeChurn) / 200);
   std::printf("resident memory at the end: %ld KiB\n", ResidentKib());
   return 0;
 }
