@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/chess_brd.h"
 #include "game/square.h"
 #include "game/tobject.h"
+#include "toolkit/controls.h"
 
 class HelpViewer;
 class QFrame;
@@ -15,11 +17,12 @@ class QStatusBar;
 class QToolButton;
 class QtSoundPlayer;
 class SoundPlayer;
-class TBitBtn;
-class TChessBrd;
-class TListBox;
-class TRadioGroup;
-class TSpinEdit;
+
+using zarbel::TBitBtn;
+using zarbel::TChessBrd;
+using zarbel::TListBox;
+using zarbel::TRadioGroup;
+using zarbel::TSpinEdit;
 
 /// The application's title, as the desktop shows it for the program.
 inline const QString kApplicationTitle = QStringLiteral("Zarbel Schach Version 1.0");

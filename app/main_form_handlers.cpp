@@ -5,12 +5,13 @@
 #include <QLabel>
 #include <QStringList>
 
-#include "app/controls.h"
 #include "app/help_viewer.h"
 #include "app/main_form.h"
 #include "app/sound_cues.h"
 #include "app/sound_player.h"
 #include "board/chess_brd.h"
+
+using namespace zarbel;
 
 TForm1* Form1 = nullptr;
 

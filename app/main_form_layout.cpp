@@ -12,12 +12,13 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "app/controls.h"
 #include "app/main_form.h"
 #include "app/pictures.h"
 #include "app/sound_player.h"
 #include "board/chess_brd.h"
 #include "resources/resource_paths.h"
+
+using namespace zarbel;
 
 namespace {
 

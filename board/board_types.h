@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QCursor>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 
-struct TObject;
+#include "game/tobject.h"
+#include "toolkit/cursors.h"
+#include "toolkit/input_types.h"
+
+namespace zarbel {
 
 // The built-in piece sets, by ordinal (stored as one byte).
 enum class StandardSet : std::uint8_t {
@@ -50,52 +53,6 @@ class CoordSet {
   std::uint8_t bits_ = 0;
 };
 
-// Pointer shapes by their numeric identifiers, which applications store.
-using TCursor = std::int16_t;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crNone = -1;
-constexpr TCursor crArrow = -2;
-constexpr TCursor crCross = -3;
-constexpr TCursor crIBeam = -4;
-constexpr TCursor crSizeNESW = -6;
-constexpr TCursor crSizeNS = -7;
-constexpr TCursor crSizeNWSE = -8;
-constexpr TCursor crSizeWE = -9;
-constexpr TCursor crUpArrow = -10;
-constexpr TCursor crHourGlass = -11;
-constexpr TCursor crDrag = -12;
-constexpr TCursor crNoDrop = -13;
-constexpr TCursor crHSplit = -14;
-constexpr TCursor crVSplit = -15;
-constexpr TCursor crMultiDrag = -16;
-constexpr TCursor crSQLWait = -17;
-constexpr TCursor crNo = -18;
-constexpr TCursor crAppStart = -19;
-constexpr TCursor crHelp = -20;
-constexpr TCursor crHandPoint = -21;
-constexpr TCursor crSizeAll = -22;
-
-// The Qt pointer shape shown for an identifier; unknown identifiers show the
-// ordinary arrow.
-Qt::CursorShape ToQtCursorShape(TCursor cursor);
-
-enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
-
-// Keys and buttons held during a mouse event: a set of these bits.
-enum TShiftBits : std::uint8_t {
-  ssShift = 1 << 0,
-  ssAlt = 1 << 1,
-  ssCtrl = 1 << 2,
-  ssLeft = 1 << 3,
-  ssRight = 1 << 4,
-  ssMiddle = 1 << 5,
-  ssDouble = 1 << 6
-};
-using TShiftState = std::uint8_t;
-
-enum class TDragState : std::uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
-enum class TDragMode : std::uint8_t { dmManual, dmAutomatic };
-
 // Events of the platform side of the board. Sender is the board; Source and
 // Target are the controls taking part in a drag (nullptr: none).
 using TMouseEvent =
@@ -106,3 +63,5 @@ using TDragOverEvent = std::function<void(TObject* Sender, TObject* Source, int 
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
 using TStartDragEvent = std::function<void(TObject* Sender)>;
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
+}  // namespace zarbel

@@ -1,5 +1,6 @@
 #include "board/chess_brd.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -8,13 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/drag_service.h"
+#include "toolkit/drag_service.h"
 
-namespace {
-bool IsPresent(const QImage& picture) {
-  return picture.width() > 0 && picture.height() > 0;
-}
-}  // namespace
+namespace zarbel {
 
 TChessBrd::TChessBrd(QWidget* parent, bool designMode)
     : QWidget(parent),
@@ -31,64 +28,58 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
       OnPaint(game_.OnPaint),
       OnPromotion(game_.OnPromotion),
       OnStaleMate(game_.OnStaleMate),
-      OnThreefoldPosition(game_.OnThreefoldPosition) {
+      OnThreefoldPosition(game_.OnThreefoldPosition),
+      input_(*this, *this, *this,
+             BoardInputEvents{OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnStartDrag,
+                              OnMouseDown, OnMouseMove, OnMouseUp},
+             geometry_, painter_, pieces_, game_, engine_, floating_,
+             [](QWidget& board, int width) { static_cast<TChessBrd&>(board).SetWidth(width); }) {
   // The pointer shape at the corner must follow the mouse without a button.
   setMouseTracking(true);
-  // The piece images, pen, font and empty pictures are members, made above in
-  // the order the board needs them; the built-in set is loaded here, then the
-  // images are cut from it.
-  LoadStandardSet();
-  BuildPieceImages();
-  coordFont_.Color = clWhite;
-  coordFont_.Name = QStringLiteral("Arial");
-  coordFont_.Size = 7;
-  coordFont_.Pitch = TFontPitch::fpDefault;
   // Stored directly: the first paint comes with the first show or setter.
-  resize(8 * sizeOfSquare_ + 2 * sizeOfBorder_, 8 * sizeOfSquare_ + 2 * sizeOfBorder_);
+  resize(geometry_.Side(), geometry_.Side());
   game_.ResetGame();
-  if (!designMode_) CreateEngine();
+  if (!designMode_) engine_.Start();
 }
 
 TChessBrd::~TChessBrd() {
   // Nothing the engine reads may go before the engine itself.
-  EndEngine();
+  engine_.End();
   if (DragService* drags = DragService::Existing()) drags->Forget(this);
 }
 
 void TChessBrd::SetBoardLines(bool value) {
-  boardLines_ = value;
+  painter_.SetBoardLines(value);
   PaintBoard();
 }
 
 void TChessBrd::SetBorderBitmap(const QImage& picture) {
-  borderBitmap_ = picture;
+  painter_.SetBorderBitmap(picture);
   PaintBoard();
 }
 
 void TChessBrd::SetBorderColor(TColor color) {
-  borderColor_ = color;
+  painter_.SetBorderColor(color);
   PaintBoard();
 }
 
 void TChessBrd::SetCoordFont(const TFont& font) {
-  coordFont_ = font;
+  painter_.SetCoordFont(font);
   PaintBoard();
 }
 
 void TChessBrd::SetCustomPieceSet(const QImage& picture) {
-  if (IsPresent(picture) && !IsValidPieceSet(picture)) return;
-  customPieceSet_ = IsPresent(picture) ? picture : QImage();
-  BuildPieceImages();
+  if (!pieces_.SetCustomPieceSet(picture)) return;
   PaintBoard();
 }
 
 void TChessBrd::SetDisplayCoords(CoordSet sides) {
-  displayCoords_ = sides;
+  painter_.SetDisplayCoords(sides);
   PaintBoard();
 }
 
 void TChessBrd::SetLineStyle(const TPen& pen) {
-  lineStyle_ = pen;
+  painter_.SetLineStyle(pen);
   PaintBoard();
 }
 
@@ -105,7 +96,7 @@ void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
   filled.Style = static_cast<std::uint8_t>(
       (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
       (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
-  coordFont_ = filled;
+  painter_.SetCoordFont(filled);
 }
 
 QString TChessBrd::Position() const {
@@ -117,57 +108,43 @@ void TChessBrd::SetPosition(const QString& text) {
   game_.SetPosition(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-void TChessBrd::SetResizeMinSize(int value) {
-  resizeMinSize_ = value < resizeMaxSize_ ? value : resizeMaxSize_;
-}
-
-void TChessBrd::SetResizeMaxSize(int value) {
-  resizeMaxSize_ = value > resizeMinSize_ ? value : resizeMinSize_;
-}
-
 void TChessBrd::SetSizeOfBorder(int value) {
-  sizeOfBorder_ = value;
-  boardLeft_ = value;
-  boardTop_ = value;
-  SetWidth(
-      static_cast<int>(std::clamp<long long>(8LL * sizeOfSquare_ + 2LL * value, 0, kMaxExtent)));
+  geometry_.SetSizeOfBorder(value);
+  SetWidth(geometry_.Side());
 }
 
 void TChessBrd::SetSizeOfSquare(int value) {
-  sizeOfSquare_ = value;
-  SetWidth(
-      static_cast<int>(std::clamp<long long>(8LL * value + 2LL * sizeOfBorder_, 0, kMaxExtent)));
+  geometry_.SetSizeOfSquare(value);
+  SetWidth(geometry_.Side());
 }
 
 void TChessBrd::SetSquareColorDark(TColor color) {
-  squareColorDark_ = color;
+  painter_.SetSquareColorDark(color);
   PaintBoard();
 }
 
 void TChessBrd::SetSquareColorLight(TColor color) {
-  squareColorLight_ = color;
+  painter_.SetSquareColorLight(color);
   PaintBoard();
 }
 
 void TChessBrd::SetSquareDark(const QImage& picture) {
-  squareDark_ = picture;
+  painter_.SetSquareDark(picture);
   PaintBoard();
 }
 
 void TChessBrd::SetSquareLight(const QImage& picture) {
-  squareLight_ = picture;
+  painter_.SetSquareLight(picture);
   PaintBoard();
 }
 
 void TChessBrd::SetStandardSize(StandardSet set) {
-  standardSize_ = set;
-  LoadStandardSet();
-  BuildPieceImages();
+  pieces_.SetStandardSize(set);
   PaintBoard();
 }
 
 void TChessBrd::SetWhiteOnTop(bool value) {
-  whiteOnTop_ = value;
+  geometry_.SetWhiteOnTop(value);
   PaintBoard();
 }
 
@@ -191,10 +168,29 @@ void TChessBrd::SetHeight(int value) {
   ScheduleFullPaint();
 }
 
+void TChessBrd::PaintBoard() {
+  if (!designMode_ && OnPaint) OnPaint(this);
+  if (!firstPaintDone_) {
+    firstPaintDone_ = true;
+    ResumeThinking();
+  }
+  NormaliseSize();
+  painter_.PaintAll();
+}
+
+void TChessBrd::NormaliseSize() {
+  const int side = geometry_.FitSquares(width(), height());
+  if (side != width() || side != height()) {
+    resize(side, side);
+    ScheduleFullPaint();
+  }
+}
+
 void TChessBrd::paintEvent(QPaintEvent*) {
-  if (surface_.isNull()) return;
+  const QImage& surface = painter_.Surface();
+  if (surface.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
+  painter.drawImage(0, 0, surface);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* event) {
@@ -210,9 +206,23 @@ void TChessBrd::showEvent(QShowEvent* event) {
   }
 }
 
+void TChessBrd::mousePressEvent(QMouseEvent* event) {
+  input_.Press(*event);
+}
+
+void TChessBrd::mouseDoubleClickEvent(QMouseEvent* event) {
+  input_.DoubleClick(*event);
+}
+
+void TChessBrd::mouseMoveEvent(QMouseEvent* event) {
+  input_.Move(*event);
+}
+
+void TChessBrd::mouseReleaseEvent(QMouseEvent* event) {
+  input_.Release(*event);
+}
+
 void TChessBrd::ScheduleFullPaint() {
-  // Like the platform's paint request: it comes later, once, however many
-  // size changes happened meanwhile.
   if (paintScheduled_) return;
   paintScheduled_ = true;
   QTimer::singleShot(0, this, &TChessBrd::RunScheduledPaint);
@@ -222,3 +232,5 @@ void TChessBrd::RunScheduledPaint() {
   paintScheduled_ = false;
   PaintBoard();
 }
+
+}  // namespace zarbel

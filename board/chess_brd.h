@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBrush>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -12,29 +11,41 @@
 #include <string_view>
 #include <vector>
 
+#include "board/board_geometry.h"
+#include "board/board_painter.h"
 #include "board/board_types.h"
-#include "board/drag_client.h"
-#include "board/floating_image.h"
-#include "board/graphics_objects.h"
+#include "board/drag_input.h"
+#include "board/engine_link.h"
+#include "board/move_animator.h"
 #include "board/piece_image_list.h"
-#include "board/qt_dispatcher.h"
-#include "board/tcolor.h"
+#include "board/piece_sets.h"
 #include "engine/thread/chess_thread.h"
-#include "engine/thread/thinking_control.h"
 #include "engine/thread/thread_priority.h"
 #include "game/chess_game.h"
 #include "game/events.h"
 #include "game/game_view.h"
 #include "game/square.h"
 #include "game/tobject.h"
+#include "toolkit/cursors.h"
+#include "toolkit/drag_client.h"
+#include "toolkit/floating_image.h"
+#include "toolkit/graphics_objects.h"
+#include "toolkit/input_types.h"
+#include "toolkit/tcolor.h"
 
-class QPainter;
+namespace zarbel {
 
 // The chess board component: one widget that holds a whole game. It owns the
 // game model (position, rules, record), the engine thread, and the view: it
 // paints the board, lets a person drag pieces, slides the engine's moves and
 // reports everything through its events. An application places one board,
 // sets its properties and answers its events.
+//
+// The widget itself keeps the properties, the events and the order of work;
+// the parts it owns do the work: BoardGeometry (where things lie),
+// PieceSets (the piece pictures), BoardPainter (the surface and all
+// drawing), DragInput (mouse, resizing, dragging), MoveAnimator (the slide)
+// and EngineLink (the thinking thread).
 //
 // Painting goes into the board's own surface (an image of the widget's size)
 // at the moment an operation is called; paintEvent only copies the surface to
@@ -133,39 +144,39 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
 
   // ---- Published properties.
   // Slide moves that were not just dropped with the mouse.
-  bool AnimateMoves() const override { return animateMoves_; }
-  void SetAnimateMoves(bool value) { animateMoves_ = value; }
+  bool AnimateMoves() const override { return animator_.AnimateMoves(); }
+  void SetAnimateMoves(bool value) { animator_.SetAnimateMoves(value); }
   // Least duration of one one-pixel step of a slide in ms; 0 or less: none.
-  int AnimationDelay() const override { return animationDelay_; }
-  void SetAnimationDelay(int value) { animationDelay_ = value; }
-  bool BoardLines() const { return boardLines_; }
+  int AnimationDelay() const override { return animator_.AnimationDelay(); }
+  void SetAnimationDelay(int value) { animator_.SetAnimationDelay(value); }
+  bool BoardLines() const { return painter_.BoardLines(); }
   void SetBoardLines(bool value);
   // Tiled over the frame when present (width and height above 0).
-  const QImage& BorderBitmap() const { return borderBitmap_; }
+  const QImage& BorderBitmap() const { return painter_.BorderBitmap(); }
   void SetBorderBitmap(const QImage& picture);
-  TColor BorderColor() const { return borderColor_; }
+  TColor BorderColor() const { return painter_.BorderColor(); }
   void SetBorderColor(TColor color);
   CastleSet CastlingAllowed() const { return game_.CastlingAllowed(); }
   // Written without stopping the engine; a sleeping engine looks again.
   void SetCastlingAllowed(CastleSet set) {
     game_.SetCastlingAllowed(set);
-    thinking_.InputsWrittenWithoutStop();
+    engine_.InputsWrittenWithoutStop();
   }
-  const TFont& CoordFont() const { return coordFont_; }
+  const TFont& CoordFont() const { return painter_.CoordFont(); }
   void SetCoordFont(const TFont& font);
   int CurrentMove() const { return game_.CurrentMove(); }
   // Ignored: the move number changes only through play and navigation.
   void SetCurrentMove(int value) { game_.SetCurrentMove(value); }
   // The board's own custom piece set (empty: the built-in set is used).
-  const QImage& CustomPieceSet() const { return customPieceSet_; }
+  const QImage& CustomPieceSet() const { return pieces_.CustomPieceSet(); }
   // A present picture with the wrong proportions is refused silently; an
   // empty one returns to the built-in set. Repaints.
   void SetCustomPieceSet(const QImage& picture);
-  CoordSet DisplayCoords() const { return displayCoords_; }
+  CoordSet DisplayCoords() const { return painter_.DisplayCoords(); }
   void SetDisplayCoords(CoordSet sides);
   Square EnPassant() const { return game_.EnPassant(); }
   void SetEnPassant(Square sq) { game_.SetEnPassant(sq); }
-  const TPen& LineStyle() const { return lineStyle_; }
+  const TPen& LineStyle() const { return painter_.LineStyle(); }
   void SetLineStyle(const TPen& pen);
   // The 64 characters of squares A8..H1.
   QString Position() const;
@@ -174,86 +185,86 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   void SetPosition(const QString& text);
   // The same for a text of bytes.
   void SetPosition(std::string_view text) { game_.SetPosition(text); }
-  bool Resizable() const { return resizable_; }
-  void SetResizable(bool value) { resizable_ = value; }
-  int ResizeMinSize() const { return resizeMinSize_; }
+  bool Resizable() const { return geometry_.Resizable(); }
+  void SetResizable(bool value) { geometry_.SetResizable(value); }
+  int ResizeMinSize() const { return geometry_.ResizeMinSize(); }
   // Stores the smaller of `value` and ResizeMaxSize.
-  void SetResizeMinSize(int value);
-  int ResizeMaxSize() const { return resizeMaxSize_; }
+  void SetResizeMinSize(int value) { geometry_.SetResizeMinSize(value); }
+  int ResizeMaxSize() const { return geometry_.ResizeMaxSize(); }
   // Stores the larger of `value` and ResizeMinSize.
-  void SetResizeMaxSize(int value);
-  int SizeOfBorder() const { return sizeOfBorder_; }
+  void SetResizeMaxSize(int value) { geometry_.SetResizeMaxSize(value); }
+  int SizeOfBorder() const { return geometry_.SizeOfBorder(); }
   // Stores the value (also as BoardLeft and BoardTop) and sets the width to
   // 8 * SizeOfSquare + 2 * value; the repaint that follows a real change of
   // width takes the mean of width and height.
   void SetSizeOfBorder(int value);
   // Side of one square; every full repaint derives it from the size.
-  int SizeOfSquare() const { return sizeOfSquare_; }
+  int SizeOfSquare() const { return geometry_.SizeOfSquare(); }
   // Stores the value and sets the width to 8 * value + 2 * SizeOfBorder.
   void SetSizeOfSquare(int value);
-  TColor SquareColorDark() const { return squareColorDark_; }
+  TColor SquareColorDark() const { return painter_.SquareColorDark(); }
   void SetSquareColorDark(TColor color);
-  TColor SquareColorLight() const { return squareColorLight_; }
+  TColor SquareColorLight() const { return painter_.SquareColorLight(); }
   void SetSquareColorLight(TColor color);
-  const QImage& SquareDark() const { return squareDark_; }
+  const QImage& SquareDark() const { return painter_.SquareDark(); }
   void SetSquareDark(const QImage& picture);
-  const QImage& SquareLight() const { return squareLight_; }
+  const QImage& SquareLight() const { return painter_.SquareLight(); }
   void SetSquareLight(const QImage& picture);
-  StandardSet StandardSize() const { return standardSize_; }
+  StandardSet StandardSize() const { return pieces_.StandardSize(); }
   // Stores the set (any ordinal), loads its picture and rebuilds the piece
   // images (a valid custom set stays in force), then repaints.
   void SetStandardSize(StandardSet set);
   // False: rank 8 at the top, file a on the left. True: turned by 180 degrees.
-  bool WhiteOnTop() const { return whiteOnTop_; }
+  bool WhiteOnTop() const { return geometry_.WhiteOnTop(); }
   void SetWhiteOnTop(bool value);
   bool WhiteToMove() const { return game_.WhiteToMove(); }
   void SetWhiteToMove(bool white) { game_.SetWhiteToMove(white); }
   // Pointer shape while a dragged piece may be dropped at the pointer.
-  TCursor DragCursor() const { return dragCursor_; }
-  void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
+  TCursor DragCursor() const { return input_.DragCursor(); }
+  void SetDragCursor(TCursor cursor) { input_.SetDragCursor(cursor); }
   // Drags begin only as the board itself decides; the value is kept only.
-  TDragMode DragMode() const { return dragMode_; }
-  void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+  TDragMode DragMode() const { return input_.DragMode(); }
+  void SetDragMode(TDragMode mode) { input_.SetDragMode(mode); }
 
-  // ---- Engine (board/chess_brd_engine.cpp).
-  bool ComputerPlaysWhite() const { return thinking_.ComputerPlaysWhite(); }
+  // ---- Engine.
+  bool ComputerPlaysWhite() const { return engine_.ComputerPlaysWhite(); }
   // StopThinking, store, ResumeThinking (also when the value is unchanged).
-  void SetComputerPlaysWhite(bool value);
-  bool ComputerPlaysBlack() const { return thinking_.ComputerPlaysBlack(); }
-  void SetComputerPlaysBlack(bool value);
+  void SetComputerPlaysWhite(bool value) { engine_.SetComputerPlaysWhite(value); }
+  bool ComputerPlaysBlack() const { return engine_.ComputerPlaysBlack(); }
+  void SetComputerPlaysBlack(bool value) { engine_.SetComputerPlaysBlack(value); }
   // True while the engine searches; False without an engine thread.
-  bool Thinking() const;
+  bool Thinking() const { return engine_.Thinking(); }
   // Ignored.
-  void SetThinking(bool value);
-  int SearchDepth() const { return thinking_.SearchDepth(); }
+  void SetThinking(bool) {}
+  int SearchDepth() const { return engine_.SearchDepth(); }
   // Limited to 1..8; the next search uses it.
-  void SetSearchDepth(int depth);
-  TThreadPriority ThinkingPriority() const { return thinking_.ThinkingPriority(); }
+  void SetSearchDepth(int depth) { engine_.SetSearchDepth(depth); }
+  TThreadPriority ThinkingPriority() const { return engine_.ThinkingPriority(); }
   // Stores; the engine thread takes it at once (a refused raise is ignored).
-  void SetThinkingPriority(TThreadPriority priority);
+  void SetThinkingPriority(TThreadPriority priority) { engine_.SetThinkingPriority(priority); }
   // Asks the engine to stop and waits until it is parked; returns at once
   // without an engine or while GameOver is set.
-  void StopThinking() override;
+  void StopThinking() override { engine_.StopThinking(); }
   // Lets the engine run again (nothing in design mode).
-  void ResumeThinking() override;
+  void ResumeThinking() override { engine_.ResumeThinking(); }
   // Run by the engine at the end of each cycle.
-  void ThinkingFinished();
+  void ThinkingFinished() { engine_.ThinkingFinished(); }
   // The thinking thread; null in design mode.
-  TChessThread* Engine() const { return thinking_.Engine(); }
+  TChessThread* Engine() const { return engine_.Engine(); }
 
   // ---- Filling the board's own objects directly, as stored settings are
   // loaded: the content is copied, nothing is repainted or rebuilt (the next
   // full repaint, or for the custom set the next BuildPieceImages, takes it
   // up). A custom set is taken as it is, valid or not.
-  void FillBorderBitmap(const QImage& picture) { borderBitmap_ = picture; }
-  void FillSquareLight(const QImage& picture) { squareLight_ = picture; }
-  void FillSquareDark(const QImage& picture) { squareDark_ = picture; }
-  void FillCustomPieceSet(const QImage& picture) { customPieceSet_ = picture; }
-  void FillCoordFont(const TFont& font) { coordFont_ = font; }
+  void FillBorderBitmap(const QImage& picture) { painter_.SetBorderBitmap(picture); }
+  void FillSquareLight(const QImage& picture) { painter_.SetSquareLight(picture); }
+  void FillSquareDark(const QImage& picture) { painter_.SetSquareDark(picture); }
+  void FillCustomPieceSet(const QImage& picture) { pieces_.FillCustomPieceSet(picture); }
+  void FillCoordFont(const TFont& font) { painter_.SetCoordFont(font); }
   // The family, pixel or point size, weight, slant and pitch of `font`, in
   // `color`.
   void FillCoordFont(const QFont& font, TColor color);
-  void FillLineStyle(const TPen& pen) { lineStyle_ = pen; }
+  void FillLineStyle(const TPen& pen) { painter_.SetLineStyle(pen); }
 
   // ---- Game operations, forwarded to the game model.
   ChessGame& Game() { return game_; }
@@ -273,87 +284,102 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   char PromotionPiece() const { return game_.PromotionPiece(); }
   void SetPromotionPiece(char letter) { game_.SetPromotionPiece(letter); }
 
-  // ---- Geometry (board/chess_brd_paint.cpp).
-  int BoardLeft() const { return boardLeft_; }
-  int BoardTop() const { return boardTop_; }
+  // ---- Geometry.
+  int BoardLeft() const { return geometry_.BoardLeft(); }
+  int BoardTop() const { return geometry_.BoardTop(); }
   // Sets the width; a real change leads to a full repaint soon after (not at
   // once). The height is left alone. Values are kept within 0..kMaxExtent.
   void SetWidth(int value);
   void SetHeight(int value);
   // Widths and heights are never larger than this.
-  static constexpr int kMaxExtent = 4096;
+  static constexpr int kMaxExtent = BoardGeometry::kMaxExtent;
   // The square under control pixel (x, y); None outside the grid (and always
   // while the squares have no size).
-  Square PixelToSquare(int x, int y) const;
+  Square PixelToSquare(int x, int y) const { return geometry_.PixelToSquare(x, y); }
   // The top-left pixel of a board square in control coordinates. A value that
   // is no board square answers the grid's top-left corner.
-  QPoint SquareToPixel(Square sq) const;
+  QPoint SquareToPixel(Square sq) const { return geometry_.SquareToPixel(sq); }
   // True once the first full repaint has happened.
   bool FirstPaintDone() const { return firstPaintDone_; }
 
   // ---- Painting. Each draws into the surface at once.
   void PaintBoard() override;
-  void PaintBorder();
-  void PaintSquares();
-  void PaintPieces();
+  void PaintBorder() { painter_.PaintBorder(); }
+  void PaintSquares() { painter_.PaintSquares(); }
+  void PaintPieces() { painter_.PaintPieces(); }
   // The square's background as if it were empty. Non-squares: nothing.
-  void PaintSquare(Square sq) override;
+  void PaintSquare(Square sq) override { painter_.PaintSquare(sq); }
   // The piece of `letter` on `sq`, centred, over what is there. A character
   // that is no piece letter, or a non-square, draws nothing.
-  void DrawPiece(Square sq, char letter) override;
-  void DrawGridLines() override;
+  void DrawPiece(Square sq, char letter) override { painter_.DrawPiece(sq, letter); }
+  void DrawGridLines() override { painter_.DrawGridLines(); }
   // What the board shows: an image of the widget's size after the last full
   // repaint.
-  const QImage& Surface() const { return surface_; }
+  const QImage& Surface() const { return painter_.Surface(); }
 
-  // ---- Piece sets (board/chess_brd_pieces.cpp).
+  // ---- Piece sets.
   // Six cells across, four down: 2 * width == 3 * height, both above 0.
-  static bool IsValidPieceSet(const QImage& picture);
+  static bool IsValidPieceSet(const QImage& picture) { return PieceSets::IsValidPieceSet(picture); }
   // Replaces the built-in picture with the one of StandardSize; an ordinal
   // outside the seven sets loads nothing.
-  void LoadStandardSet();
+  void LoadStandardSet() { pieces_.LoadStandardSet(); }
   // Rebuilds the twelve piece images from the active set.
-  void BuildPieceImages();
+  void BuildPieceImages() { pieces_.BuildPieceImages(); }
   // Index of the letter's image in PieceImages(), or -1 for a character that
   // is no piece letter.
-  int PieceImageIndex(char letter) const;
-  int PieceImageSize() const { return pieceImageSize_; }
+  int PieceImageIndex(char letter) const { return pieces_.PieceImageIndex(letter); }
+  int PieceImageSize() const { return pieces_.PieceImageSize(); }
   // Draws the letter's image with its top-left corner at (x, y): only the
   // piece's own pixels change. A character that is no piece draws nothing.
-  void DrawPieceImage(char letter, int x, int y);
-  const PieceImageList& PieceImages() const { return pieceImages_; }
-  const QImage& StandardPieceBitmap() const { return standardPieceBitmap_; }
+  void DrawPieceImage(char letter, int x, int y) { painter_.DrawPieceImage(letter, x, y); }
+  const PieceImageList& PieceImages() const { return pieces_.Images(); }
+  const QImage& StandardPieceBitmap() const { return pieces_.StandardPieceBitmap(); }
   // Image index by side (0 White, 1 Black) and kind (pawn, knight, bishop,
   // rook, queen, king).
-  const std::array<std::array<int, 6>, 2>& PieceImageTable() const { return pieceImageTable_; }
+  const std::array<std::array<int, 6>, 2>& PieceImageTable() const {
+    return pieces_.PieceImageTable();
+  }
 
-  // ---- Mouse input and dragging (board/chess_brd_mouse.cpp). The Handle*
-  // operations are what the widget's mouse events and the drag service call;
-  // each first raises the matching event.
-  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  void HandleMouseMove(TShiftState shift, int x, int y);
-  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  void HandleDragOver(TObject* source, int x, int y, TDragState state, bool& accept);
-  void HandleDragDrop(TObject* source, int x, int y);
-  void HandleDragCancel();
+  // ---- Mouse input and dragging. The Handle* operations are what the
+  // widget's mouse events and the drag service call; each first raises the
+  // matching event.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    input_.HandleMouseDown(button, shift, x, y);
+  }
+  void HandleMouseMove(TShiftState shift, int x, int y) { input_.HandleMouseMove(shift, x, y); }
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    input_.HandleMouseUp(button, shift, x, y);
+  }
+  void HandleDragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+    input_.HandleDragOver(source, x, y, state, accept);
+  }
+  void HandleDragDrop(TObject* source, int x, int y) { input_.HandleDragDrop(source, x, y); }
+  void HandleDragCancel() { input_.HandleDragCancel(); }
   // The square where the last drag began; kept after the drag.
-  Square DragFromSquare() const override { return dragFromSquare_; }
+  Square DragFromSquare() const override { return input_.DragFromSquare(); }
   // The square of the last accepted drop; kept after the drop.
-  Square DropSquare() const override { return dropSquare_; }
-  bool Resizing() const { return resizing_; }
-  TCursor SavedCursor() const { return savedCursor_; }
+  Square DropSquare() const override { return input_.DropSquare(); }
+  bool Resizing() const { return input_.Resizing(); }
+  TCursor SavedCursor() const { return input_.SavedCursor(); }
   // The board's pointer shape.
-  TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor cursor);
+  TCursor Cursor() const { return input_.Cursor(); }
+  void SetCursor(TCursor cursor) { input_.SetCursor(cursor); }
   // The piece image floating above the board during a drag or slide.
   const FloatingImage& FloatingPieceImage() const { return floating_; }
 
-  // ---- Animation (board/chess_brd_animation.cpp). Points are in the
-  // containing window's coordinates.
-  void AnimateMove(Square from, Square to, int delay) override;
-  void SlideHorizontal(int x1, int x2, int delay, int y);
-  void SlideVertical(int y1, int y2, int delay, int x);
-  void SlideStraight(int x1, int y1, int x2, int y2, int delay);
+  // ---- Animation. Points are in the containing window's coordinates.
+  void AnimateMove(Square from, Square to, int delay) override {
+    animator_.AnimateMove(from, to, delay);
+  }
+  void SlideHorizontal(int x1, int x2, int delay, int y) {
+    animator_.SlideHorizontal(x1, x2, delay, y);
+  }
+  void SlideVertical(int y1, int y2, int delay, int x) {
+    animator_.SlideVertical(y1, y2, delay, x);
+  }
+  void SlideStraight(int x1, int y1, int x2, int y2, int delay) {
+    animator_.SlideStraight(x1, y1, x2, y2, delay);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -366,14 +392,14 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
 
  private:
   // Property adaptors for Qt's meta-object system.
-  quint32 BorderColorValue() const { return borderColor_.Value(); }
+  quint32 BorderColorValue() const { return BorderColor().Value(); }
   void SetBorderColorValue(quint32 v) { SetBorderColor(TColor(v)); }
-  quint32 SquareColorDarkValue() const { return squareColorDark_.Value(); }
+  quint32 SquareColorDarkValue() const { return SquareColorDark().Value(); }
   void SetSquareColorDarkValue(quint32 v) { SetSquareColorDark(TColor(v)); }
-  quint32 SquareColorLightValue() const { return squareColorLight_.Value(); }
+  quint32 SquareColorLightValue() const { return SquareColorLight().Value(); }
   void SetSquareColorLightValue(quint32 v) { SetSquareColorLight(TColor(v)); }
   // Sets in one byte and one-byte values take the low byte of an int.
-  int DisplayCoordsBits() const { return displayCoords_.Bits(); }
+  int DisplayCoordsBits() const { return DisplayCoords().Bits(); }
   void SetDisplayCoordsBits(int bits) {
     SetDisplayCoords(CoordSet(static_cast<std::uint8_t>(bits)));
   }
@@ -385,111 +411,50 @@ class TChessBrd : public QWidget, public TObject, public GameView, public DragCl
   }
   int EnPassantNumber() const { return SquareNumber(EnPassant()); }
   void SetEnPassantNumber(int sq) { SetEnPassant(ToSquare(sq)); }
-  int StandardSizeOrdinal() const { return static_cast<int>(standardSize_); }
+  int StandardSizeOrdinal() const { return static_cast<int>(StandardSize()); }
   void SetStandardSizeOrdinal(int v) {
     SetStandardSize(static_cast<StandardSet>(static_cast<std::uint8_t>(v)));
   }
   int ThinkingPriorityOrdinal() const { return static_cast<int>(ThinkingPriority()); }
-  void SetThinkingPriorityOrdinal(int v);
+  void SetThinkingPriorityOrdinal(int v) { engine_.SetThinkingPriorityOrdinal(v); }
 
-  // DragClient
+  // DragClient: the drag service's calls, handed to the mouse input.
   QWidget* DragWidget() override { return this; }
-  TObject* DragObject() override { return this; }
-  void DragCompletePress(int x, int y) override;
-  void DragStarted() override;
-  void DragCanceled() override;
-  void DragEnded(TObject* target, int x, int y) override;
-  TCursor DragCursorShape() const override { return dragCursor_; }
-  void DragOver(DragClient* source, int x, int y, TDragState state, bool& accept) override;
-  void DragDrop(DragClient* source, int x, int y) override;
+  void DragCompletePress(int x, int y) override { input_.CompletePress(x, y); }
+  void DragStarted() override { input_.Started(); }
+  void DragCanceled() override { input_.HandleDragCancel(); }
+  void DragEnded(DragClient* target, int x, int y) override {
+    input_.Ended(DragInput::ObjectOf(target), x, y);
+  }
+  TCursor DragCursorShape() const override { return input_.DragCursor(); }
+  void DragOver(DragClient* source, int x, int y, TDragState state, bool& accept) override {
+    input_.HandleDragOver(DragInput::ObjectOf(source), x, y, state, accept);
+  }
+  void DragDrop(DragClient* source, int x, int y) override {
+    input_.HandleDragDrop(DragInput::ObjectOf(source), x, y);
+  }
 
-  // Geometry and painting helpers (board/chess_brd_paint.cpp).
-  QPoint ScreenCell(Square sq) const;  // screen column and row of a board square
-  QRect SquareRect(Square sq) const;
+  // The square size follows the mean of width and height; a size without
+  // room for squares keeps squares of size 0 and paints the frame only.
   void NormaliseSize();
-  void EnsureSurfaceSize();
-  // A picture converted for tiling, kept until the picture changes.
-  struct TextureCache {
-    qint64 key = 0;
-    QBrush brush;
-  };
-  void FillOrTile(QPainter& painter, const QImage& picture, TColor color, TextureCache& cache);
-  void DrawLabels(QPainter& painter);
-  void DrawLines(QPainter& painter);
+  // Like the platform's paint request: it comes later, once, however many
+  // size changes happened meanwhile.
   void ScheduleFullPaint();
   void RunScheduledPaint();
-  // The window the board draws its floating image on, and where the board
-  // lies in it.
-  QWidget* Container();
-  QPoint ContainerOffset() const;
-  char PieceOn(Square sq) const { return game_.PieceAt(sq); }
 
-  // Mouse helpers (board/chess_brd_mouse.cpp).
-  static TShiftState ShiftStateOf(const QMouseEvent& event);
-  void PutDraggedPieceBack();
-
-  // Animation helper.
-  void AnimationStep(int x, int y, int delay);
-
-  // Engine helpers (board/chess_brd_engine.cpp).
-  void CreateEngine();
-  void EndEngine();
-
-  // Piece sets.
-  PieceImageList pieceImages_{40};
-  QImage standardPieceBitmap_;
-  StandardSet standardSize_ = StandardSet::Size40;
-  std::array<std::array<int, 6>, 2> pieceImageTable_{};
-  int pieceImageSize_ = 0;
-
-  // Drawing objects and visual settings.
-  TPen lineStyle_;
-  TFont coordFont_;
-  QImage squareLight_;
-  QImage squareDark_;
-  QImage borderBitmap_;
-  QImage customPieceSet_;
-  // The pen as the drawing operations leave it: a full repaint takes width,
-  // style and mode from LineStyle; single-square repaints change its colour.
-  TPen canvasPen_;
-  QImage surface_;
-  TextureCache borderTexture_;
-  TextureCache lightTexture_;
-  TextureCache darkTexture_;
-  int sizeOfSquare_ = 40;
-  int sizeOfBorder_ = 24;
-  int boardLeft_ = 24;
-  int boardTop_ = 24;
-  bool whiteOnTop_ = false;
-  bool boardLines_ = false;
-  CoordSet displayCoords_;
-  TColor borderColor_ = clBlack;
-  TColor squareColorLight_ = clSilver;
-  TColor squareColorDark_ = clGray;
+  // The parts, each made from those above it.
+  BoardGeometry geometry_;
+  PieceSets pieces_;
+  BoardPainter painter_{*this, geometry_, pieces_, game_};
+  FloatingImage floating_;
+  MoveAnimator animator_{*this, floating_, geometry_, pieces_, game_};
   bool firstPaintDone_ = false;
   bool paintScheduled_ = false;
   bool shownOnce_ = false;
-
-  // Mouse and drag.
-  Square dragFromSquare_ = Square::None;
-  Square dropSquare_ = Square::None;
-  bool resizing_ = false;
-  TCursor savedCursor_ = crDefault;
-  TCursor cursor_ = crDefault;
-  bool resizable_ = false;
-  int resizeMinSize_ = 100;
-  int resizeMaxSize_ = 1000;
-  TCursor dragCursor_ = crDrag;
-  TDragMode dragMode_ = TDragMode::dmManual;
-  bool leftPressedHere_ = false;
-  FloatingImage floating_;
-
-  // Animation.
-  bool animateMoves_ = true;
-  int animationDelay_ = 0;
-
-  // Engine: its settings, the thread (created last by the constructor, ended
-  // first by the destructor), and the queue of its calls onto this thread.
-  QtDispatcher engineDispatcher_{this};
-  ThinkingControl thinking_{game_, engineDispatcher_};
+  // The engine: created last by the constructor, ended first by the
+  // destructor. The mouse input reads from it whether the engine thinks.
+  EngineLink engine_{game_, *this};
+  DragInput input_;
 };
+
+}  // namespace zarbel

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace zarbel {
+
 QImage MakeFallbackPieceSet(int cell, int width) {
   if (cell <= 0 || width <= 0) return QImage();
   QImage picture(width, 4 * cell, QImage::Format_RGB32);
@@ -33,3 +35,5 @@ QImage MakeFallbackPieceSet(int cell, int width) {
   }
   return picture;
 }
+
+}  // namespace zarbel

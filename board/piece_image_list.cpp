@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace zarbel {
+
 PieceImageList::PieceImageList(int size) {
   Reset(size);
 }
@@ -40,3 +42,5 @@ void PieceImageList::Draw(QPainter& painter, int index, int x, int y) const {
   if (index < 0 || index >= Count() || size_ == 0) return;
   painter.drawImage(x, y, images_[static_cast<std::size_t>(index)]);
 }
+
+}  // namespace zarbel

@@ -5,6 +5,8 @@
 
 class QPainter;
 
+namespace zarbel {
+
 // A list of equally sized masked images: the piece images the board draws
 // with. Each entry is kept as one image with an alpha channel (opaque where
 // the mask was not white, fully transparent where it was), so drawing it
@@ -38,3 +40,5 @@ class PieceImageList {
   int size_ = 0;
   std::vector<QImage> images_;
 };
+
+}  // namespace zarbel

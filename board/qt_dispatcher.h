@@ -5,6 +5,8 @@
 
 #include "engine/thread/ui_dispatcher.h"
 
+namespace zarbel {
+
 // Runs the engine thread's tasks on the thread of a Qt object, from that
 // thread's event loop (a queued invocation). Tasks still queued when the
 // object is destroyed are dropped by Qt.
@@ -19,3 +21,5 @@ class QtDispatcher final : public UiDispatcher {
  private:
   QObject* context_;
 };
+
+}  // namespace zarbel

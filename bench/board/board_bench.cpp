@@ -12,6 +12,8 @@
 
 #include "board/chess_brd.h"
 
+using namespace zarbel;
+
 namespace {
 
 // Mean time of one call in microseconds, over `runs` calls after a warm-up.

@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/controls.h"
 #include "app/pictures.h"
+#include "toolkit/controls.h"
+
+using namespace zarbel;
 
 class ControlsTest : public QObject {
   Q_OBJECT

@@ -14,11 +14,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/controls.h"
 #include "app/help_viewer.h"
 #include "app/main_form.h"
 #include "board/chess_brd.h"
 #include "tests/app/recording_player.h"
+#include "toolkit/controls.h"
+
+using namespace zarbel;
 
 namespace {
 const QString kInitial =

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QTest>
 
+using namespace zarbel;
+
 BoardWindow::BoardWindow() : window(std::make_unique<QWidget>()) {
   window->resize(620, 600);
   board = new TChessBrd(window.get());

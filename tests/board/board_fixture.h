@@ -22,7 +22,7 @@ struct BoardWindow {
   QPoint ToWindow(QPoint boardPoint) const { return boardPoint + kBoardOffset; }
 
   std::unique_ptr<QWidget> window;
-  TChessBrd* board;  // owned by `window`
+  zarbel::TChessBrd* board;  // owned by `window`
 };
 
 // Lets the board's pending repaints (after size changes) run.
@@ -31,12 +31,13 @@ void Settle();
 // The main window's stored board settings, applied as the window applies
 // them: size first, pictures and font filled in directly, then the setters
 // in their stored order.
-void ApplyMainWindowSettings(TChessBrd& board, const QImage& marble, const QImage& customSet);
+void ApplyMainWindowSettings(zarbel::TChessBrd& board, const QImage& marble,
+                             const QImage& customSet);
 
 // The colour of one pixel of the board's surface.
-QColor SurfacePixel(const TChessBrd& board, int x, int y);
+QColor SurfacePixel(const zarbel::TChessBrd& board, int x, int y);
 // The centre of a square, in board coordinates.
-QPoint SquareCentre(const TChessBrd& board, Square sq);
+QPoint SquareCentre(const zarbel::TChessBrd& board, Square sq);
 // Saves `image` as a PNG under the test build tree's screenshots folder and
 // answers the file's path (empty when saving failed).
 QString SaveScreenshot(const QImage& image, const QString& name);

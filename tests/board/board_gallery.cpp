@@ -12,6 +12,8 @@
 
 #include "board/chess_brd.h"
 
+using namespace zarbel;
+
 namespace {
 
 void ApplyStoredSettings(TChessBrd& board) {

@@ -6,6 +6,8 @@
 
 #include "board_fixture.h"
 
+using namespace zarbel;
+
 namespace {
 
 // A position text with the given pieces and both kings (e1, e8) on an

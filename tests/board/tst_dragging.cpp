@@ -6,6 +6,8 @@
 
 #include "board_fixture.h"
 
+using namespace zarbel;
+
 namespace {
 
 QString SquareName(Square sq) {

@@ -5,6 +5,8 @@
 
 #include "board_fixture.h"
 
+using namespace zarbel;
+
 namespace {
 
 // A board of 376 x 376 pixels with 24-pixel frame and 41-pixel squares.

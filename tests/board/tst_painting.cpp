@@ -6,6 +6,8 @@
 #include "board_fixture.h"
 #include "test_pictures.h"
 
+using namespace zarbel;
+
 namespace {
 
 QRgb Rgb(TColor c) {

@@ -5,6 +5,8 @@
 #include "board_fixture.h"
 #include "test_pictures.h"
 
+using namespace zarbel;
+
 class PieceSetTest : public QObject {
   Q_OBJECT
 

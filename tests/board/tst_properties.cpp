@@ -8,6 +8,8 @@
 #include "board_fixture.h"
 #include "test_pictures.h"
 
+using namespace zarbel;
+
 namespace {
 
 const char* const kPublishedOrder[] = {

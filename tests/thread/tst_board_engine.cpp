@@ -17,6 +17,8 @@
 #include "engine/thread/chess_thread.h"
 #include "engine/thread/thread_priority.h"
 
+using namespace zarbel;
+
 namespace {
 
 using State = TChessThread::State;

@@ -1,22 +1,22 @@
+#include "board/move_animator.h"
+
 #include <QElapsedTimer>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
 
-#include "board/chess_brd.h"
+namespace zarbel {
 
-void TChessBrd::AnimateMove(Square from, Square to, int delay) {
-  // A floating image that is already up belongs to a drag of the person: the
-  // move is not slid, and that image goes.
+void MoveAnimator::AnimateMove(Square from, Square to, int delay) {
   if (!floating_.IsActive() && IsBoardSquare(from) && IsBoardSquare(to)) {
-    const char letter = PieceOn(from);
-    floating_.BeginDrag(pieceImages_.Image(PieceImageIndex(letter)));
+    const char letter = game_.PieceAt(from);
+    floating_.BeginDrag(pieces_.ImageOf(letter));
     // The image is placed by its top-left corner on the squares' corners,
     // without the centring that drawing a piece adds.
-    const QPoint offset = ContainerOffset();
-    const QPoint p1 = SquareToPixel(from) + offset;
-    const QPoint p2 = SquareToPixel(to) + offset;
-    floating_.DragEnter(Container(), p1);
+    const QPoint offset = ContainerOffset(board_);
+    const QPoint p1 = geometry_.SquareToPixel(from) + offset;
+    const QPoint p2 = geometry_.SquareToPixel(to) + offset;
+    floating_.DragEnter(FloatingContainer(board_), p1);
     floating_.DragShowNolock(true);
     if (letter == 'N' || letter == 'n') {
       // A knight runs along its row first, then along its target's column.
@@ -31,7 +31,7 @@ void TChessBrd::AnimateMove(Square from, Square to, int delay) {
   floating_.DragLeave();
 }
 
-void TChessBrd::AnimationStep(int x, int y, int delay) {
+void MoveAnimator::Step(int x, int y, int delay) {
   QElapsedTimer clock;
   clock.start();
   floating_.DragMove(QPoint(x, y));
@@ -42,23 +42,23 @@ void TChessBrd::AnimationStep(int x, int y, int delay) {
   }
 }
 
-void TChessBrd::SlideHorizontal(int x1, int x2, int delay, int y) {
+void MoveAnimator::SlideHorizontal(int x1, int x2, int delay, int y) {
   const int step = x1 < x2 ? 1 : -1;
   for (int x = x1;; x += step) {
-    AnimationStep(x, y, delay);
+    Step(x, y, delay);
     if (x == x2) break;
   }
 }
 
-void TChessBrd::SlideVertical(int y1, int y2, int delay, int x) {
+void MoveAnimator::SlideVertical(int y1, int y2, int delay, int x) {
   const int step = y1 < y2 ? 1 : -1;
   for (int y = y1;; y += step) {
-    AnimationStep(x, y, delay);
+    Step(x, y, delay);
     if (y == y2) break;
   }
 }
 
-void TChessBrd::SlideStraight(int x1, int y1, int x2, int y2, int delay) {
+void MoveAnimator::SlideStraight(int x1, int y1, int x2, int y2, int delay) {
   if (x1 == x2 && y1 == y2) return;
   const long long dx = static_cast<long long>(x2) - x1;
   const long long dy = static_cast<long long>(y2) - y1;
@@ -74,11 +74,13 @@ void TChessBrd::SlideStraight(int x1, int y1, int x2, int y2, int delay) {
   for (int major = majorStart;; major += step) {
     const int shownMinor = static_cast<int>(std::trunc(minor));
     if (yMajor) {
-      AnimationStep(shownMinor, major, delay);
+      Step(shownMinor, major, delay);
     } else {
-      AnimationStep(major, shownMinor, delay);
+      Step(major, shownMinor, delay);
     }
     if (major == majorEnd) break;
     minor += increment;
   }
 }
+
+}  // namespace zarbel

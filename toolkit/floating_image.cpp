@@ -1,6 +1,8 @@
-#include "board/floating_image.h"
+#include "toolkit/floating_image.h"
 
 #include <QPainter>
+
+namespace zarbel {
 
 namespace {
 
@@ -101,3 +103,5 @@ void FloatingImage::RepaintNow(const QRect& oldArea) {
   // image covered and shows it at its new place in one step.
   container->repaint(oldArea.united(overlay_->geometry()));
 }
+
+}  // namespace zarbel

@@ -1,8 +1,11 @@
+#include "board/piece_sets.h"
+
 #include <QPainter>
 #include <string_view>
 
-#include "board/chess_brd.h"
 #include "board/fallback_pieces.h"
+
+namespace zarbel {
 
 namespace {
 
@@ -32,15 +35,37 @@ QImage Cell(const QImage& picture, int column, int row, int n) {
   return cell;
 }
 
+bool IsPresent(const QImage& picture) {
+  return picture.width() > 0 && picture.height() > 0;
+}
+
 }  // namespace
 
-bool TChessBrd::IsValidPieceSet(const QImage& picture) {
+PieceSets::PieceSets() {
+  LoadStandardSet();
+  BuildPieceImages();
+}
+
+bool PieceSets::IsValidPieceSet(const QImage& picture) {
   const long long w = picture.width();
   const long long h = picture.height();
   return w > 0 && h > 0 && 2 * w == 3 * h;
 }
 
-void TChessBrd::LoadStandardSet() {
+void PieceSets::SetStandardSize(StandardSet set) {
+  standardSize_ = set;
+  LoadStandardSet();
+  BuildPieceImages();
+}
+
+bool PieceSets::SetCustomPieceSet(const QImage& picture) {
+  if (IsPresent(picture) && !IsValidPieceSet(picture)) return false;
+  customPieceSet_ = IsPresent(picture) ? picture : QImage();
+  BuildPieceImages();
+  return true;
+}
+
+void PieceSets::LoadStandardSet() {
   const auto ordinal = static_cast<std::size_t>(standardSize_);
   if (ordinal >= std::size(kBuiltInSets)) return;
   const BuiltInSet& set = kBuiltInSets[ordinal];
@@ -51,11 +76,11 @@ void TChessBrd::LoadStandardSet() {
   standardPieceBitmap_ = picture;
 }
 
-void TChessBrd::BuildPieceImages() {
+void PieceSets::BuildPieceImages() {
   const QImage& active = IsValidPieceSet(customPieceSet_) ? customPieceSet_ : standardPieceBitmap_;
   const int n = active.height() / 4;
   pieceImageSize_ = n;
-  pieceImages_.Reset(n);
+  images_.Reset(n);
   if (n <= 0) {
     for (auto& side : pieceImageTable_) side.fill(-1);
     return;
@@ -65,21 +90,22 @@ void TChessBrd::BuildPieceImages() {
     for (int kind = 0; kind <= 5; ++kind) {
       const QImage image = Cell(picture, kind, 2 * side, n);
       const QImage mask = Cell(picture, kind, 2 * side + 1, n);
-      pieceImageTable_[side][kind] = pieceImages_.Add(image, mask);
+      pieceImageTable_[side][kind] = images_.Add(image, mask);
     }
   }
 }
 
-int TChessBrd::PieceImageIndex(char letter) const {
+int PieceSets::PieceImageIndex(char letter) const {
   const std::size_t i = kPieceOrder.find(letter);
   if (i == std::string_view::npos) return -1;
   return pieceImageTable_[i / 6][i % 6];
 }
 
-void TChessBrd::DrawPieceImage(char letter, int x, int y) {
+bool PieceSets::Draw(QPainter& painter, char letter, int x, int y) const {
   const int index = PieceImageIndex(letter);
-  if (index < 0 || surface_.isNull()) return;
-  QPainter painter(&surface_);
-  pieceImages_.Draw(painter, index, x, y);
-  update(QRect(x, y, pieceImageSize_, pieceImageSize_));
+  if (index < 0) return false;
+  images_.Draw(painter, index, x, y);
+  return true;
 }
+
+}  // namespace zarbel

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <cstdint>
 
+namespace zarbel {
+
 // A colour as the board's properties store it: one 32-bit value with red in
 // the lowest byte, then green, then blue; the highest byte is 0. Settings
 // saved by applications keep this layout, so it is not a QRgb (which has blue
@@ -42,3 +44,5 @@ inline constexpr TColor clGray = TColor::FromRgb(128, 128, 128);
 inline constexpr TColor clRed = TColor::FromRgb(255, 0, 0);
 inline constexpr TColor clYellow = TColor::FromRgb(255, 255, 0);
 inline constexpr TColor clBlue = TColor::FromRgb(0, 0, 255);
+
+}  // namespace zarbel

@@ -1,8 +1,10 @@
-#include "board/graphics_objects.h"
+#include "toolkit/graphics_objects.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+namespace zarbel {
 
 namespace {
 
@@ -122,3 +124,5 @@ QFont ToQFont(const TFont& font) {
   qfont.setStyleStrategy(QFont::NoAntialias);
   return qfont;
 }
+
+}  // namespace zarbel

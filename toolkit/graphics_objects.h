@@ -5,9 +5,11 @@
 #include <QString>
 #include <cstdint>
 
-#include "board/tcolor.h"
+#include "toolkit/tcolor.h"
 
 class QPainter;
+
+namespace zarbel {
 
 // The pen and font the board draws its frames, grid lines and labels with.
 // They are plain values: the board keeps its own copy, so a caller that
@@ -87,3 +89,5 @@ void ApplyPen(QPainter& painter, const TPen& pen);
 // screen resolution. The family is looked up by name (fontconfig substitutes
 // a metric-compatible family where the named one is missing).
 QFont ToQFont(const TFont& font);
+
+}  // namespace zarbel

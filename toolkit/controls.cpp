@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "toolkit/controls.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QVBoxLayout>
+
+namespace zarbel {
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
@@ -138,3 +140,5 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 void TListBox::RaiseClick() {
   if (OnClick) OnClick();
 }
+
+}  // namespace zarbel

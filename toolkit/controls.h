@@ -10,6 +10,8 @@
 class QButtonGroup;
 class QRadioButton;
 
+namespace zarbel {
+
 // The few control kinds of the main window whose behaviour Qt's own widgets do
 // not give as such. Each raises its event through a std::function member, named
 // as the window's handlers expect it; an unset one is skipped.
@@ -86,3 +88,5 @@ class TListBox : public QListWidget {
 
   int itemHeight_ = 13;
 };
+
+}  // namespace zarbel

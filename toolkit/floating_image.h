@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace zarbel {
+
 // The piece image that floats above the board while a piece is dragged or a
 // move slides. It is a small child widget of the containing window, raised
 // above its siblings and transparent for the mouse; moving it lets the window
@@ -55,3 +57,5 @@ class FloatingImage {
   bool active_ = false;
   bool attached_ = false;
 };
+
+}  // namespace zarbel

@@ -1,4 +1,6 @@
-#include "board/board_types.h"
+#include "toolkit/cursors.h"
+
+namespace zarbel {
 
 Qt::CursorShape ToQtCursorShape(TCursor cursor) {
   switch (cursor) {
@@ -44,3 +46,5 @@ Qt::CursorShape ToQtCursorShape(TCursor cursor) {
   }
   return Qt::ArrowCursor;
 }
+
+}  // namespace zarbel

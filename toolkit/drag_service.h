@@ -4,10 +4,12 @@
 #include <QPoint>
 #include <QPointer>
 
-#include "board/drag_client.h"
+#include "toolkit/drag_client.h"
 
 class QMouseEvent;
 class QWidget;
+
+namespace zarbel {
 
 // The application's one drag-and-drop service for drags inside the program
 // (dragging a piece across the board). QDrag is not used: it is made for
@@ -70,3 +72,5 @@ class DragService : public QObject {
   bool active_ = false;
   bool overrideCursor_ = false;
 };
+
+}  // namespace zarbel

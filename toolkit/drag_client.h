@@ -1,9 +1,11 @@
 #pragma once
 
-#include "board/board_types.h"
+#include "toolkit/cursors.h"
+#include "toolkit/input_types.h"
 
 class QWidget;
-struct TObject;
+
+namespace zarbel {
 
 // A widget that takes part in drags of the DragService: as the source of a
 // drag, as a control the pointer passes over, or both. Widgets that do not
@@ -12,9 +14,8 @@ class DragClient {
  public:
   virtual ~DragClient() = default;
 
-  // The widget this client is, and the object its events name.
+  // The widget this client is.
   virtual QWidget* DragWidget() = 0;
-  virtual TObject* DragObject() = 0;
 
   // ---- As the source of a drag.
   // The left-button press that began the drag is completed as if the button
@@ -27,7 +28,7 @@ class DragClient {
   virtual void DragCanceled() = 0;
   // The drag is over: `target` took the drop at (x, y) in its coordinates,
   // or `target` is nullptr after a cancel.
-  virtual void DragEnded(TObject* target, int x, int y) = 0;
+  virtual void DragEnded(DragClient* target, int x, int y) = 0;
   // Pointer shape shown while the control under the pointer would take the
   // drop.
   virtual TCursor DragCursorShape() const = 0;
@@ -37,3 +38,5 @@ class DragClient {
   virtual void DragOver(DragClient* source, int x, int y, TDragState state, bool& accept) = 0;
   virtual void DragDrop(DragClient* source, int x, int y) = 0;
 };
+
+}  // namespace zarbel

@@ -1,4 +1,4 @@
-#include "board/drag_service.h"
+#include "toolkit/drag_service.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <cstdlib>
+
+namespace zarbel {
 
 namespace {
 // The pointer must move this far (screen pixels, along either axis) before a
@@ -135,7 +137,7 @@ void DragService::LeftReleased(QPoint globalPos) {
   if (!sourceWidget) return;
   if (accept && target) {
     client->DragDrop(source, local.x(), local.y());
-    if (sourceWidget) source->DragEnded(client->DragObject(), local.x(), local.y());
+    if (sourceWidget) source->DragEnded(client, local.x(), local.y());
     return;
   }
   const QPoint sourceLocal = sourceWidget->mapFromGlobal(globalPos);
@@ -194,3 +196,5 @@ void DragService::SetPointerShape(TCursor cursor) {
     overrideCursor_ = true;
   }
 }
+
+}  // namespace zarbel

@@ -1,0 +1,93 @@
+#include "board/board_geometry.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace zarbel {
+
+void BoardGeometry::SetSizeOfBorder(int value) {
+  sizeOfBorder_ = value;
+  boardLeft_ = value;
+  boardTop_ = value;
+}
+
+int BoardGeometry::SideFor(long long square, long long border) const {
+  return static_cast<int>(std::clamp<long long>(8LL * square + 2LL * border, 0, kMaxExtent));
+}
+
+int BoardGeometry::FitSquares(int width, int height) {
+  const long long mean = (static_cast<long long>(width) + height) / 2;
+  const long long room = mean - 2LL * sizeOfBorder_;
+  sizeOfSquare_ = static_cast<int>(std::max(0LL, room / 8));
+  return Side();
+}
+
+QPoint BoardGeometry::ScreenCell(Square sq) const {
+  const int c = (SquareNumber(sq) - 1) % 8;
+  const int r = (SquareNumber(sq) - 1) / 8;
+  return whiteOnTop_ ? QPoint(7 - c, 7 - r) : QPoint(c, r);
+}
+
+QRect BoardGeometry::SquareRect(Square sq) const {
+  const QPoint corner = SquareToPixel(sq);
+  return QRect(corner.x(), corner.y(), sizeOfSquare_, sizeOfSquare_);
+}
+
+Square BoardGeometry::PixelToSquare(int x, int y) const {
+  // Without room for squares no pixel belongs to one; this check also keeps
+  // the divisions below away from zero.
+  if (sizeOfSquare_ <= 0) return Square::None;
+  const long long span = 8LL * sizeOfSquare_;
+  const long long dx = static_cast<long long>(x) - boardLeft_;
+  const long long dy = static_cast<long long>(y) - boardTop_;
+  if (dx < 0 || dx >= span || dy < 0 || dy >= span) return Square::None;
+  long long col = std::min(dx / sizeOfSquare_, 7LL);
+  long long row = std::min(dy / sizeOfSquare_, 7LL);
+  if (whiteOnTop_) {
+    col = 7 - col;
+    row = 7 - row;
+  }
+  return ToSquare(static_cast<int>(row * 8 + col + 1));
+}
+
+QPoint BoardGeometry::SquareToPixel(Square sq) const {
+  if (!IsBoardSquare(sq)) return QPoint(boardLeft_, boardTop_);
+  const QPoint cell = ScreenCell(sq);
+  return Pt(boardLeft_ + static_cast<long long>(cell.x()) * sizeOfSquare_,
+            boardTop_ + static_cast<long long>(cell.y()) * sizeOfSquare_);
+}
+
+void BoardGeometry::SetResizeMinSize(int value) {
+  resizeMinSize_ = value < resizeMaxSize_ ? value : resizeMaxSize_;
+}
+
+void BoardGeometry::SetResizeMaxSize(int value) {
+  resizeMaxSize_ = value > resizeMinSize_ ? value : resizeMinSize_;
+}
+
+int BoardGeometry::ResizeTo(int x, int y) const {
+  int v = std::max(x, y);
+  if (v < resizeMinSize_) v = resizeMinSize_;
+  if (v > resizeMaxSize_) v = resizeMaxSize_;
+  return v;
+}
+
+int BoardGeometry::ClampToInt(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, -kMaxExtent * 4LL, kMaxExtent * 4LL));
+}
+
+QRect BoardGeometry::RectBetween(long long left, long long top, long long right, long long bottom) {
+  const int l = ClampToInt(left);
+  const int t = ClampToInt(top);
+  return QRect(l, t, ClampToInt(right) - l, ClampToInt(bottom) - t);
+}
+
+QWidget* FloatingContainer(QWidget& board) {
+  return board.parentWidget() != nullptr ? board.parentWidget() : &board;
+}
+
+QPoint ContainerOffset(const QWidget& board) {
+  return board.parentWidget() != nullptr ? board.pos() : QPoint(0, 0);
+}
+
+}  // namespace zarbel

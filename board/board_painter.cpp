@@ -1,0 +1,236 @@
+#include "board/board_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+namespace zarbel {
+
+namespace {
+
+bool IsPresent(const QImage& picture) {
+  return picture.width() > 0 && picture.height() > 0;
+}
+
+QPoint Pt(long long x, long long y) {
+  return BoardGeometry::Pt(x, y);
+}
+
+// A line from `from` towards `to` without `to` itself, so that the corner of
+// a closed frame is drawn once and lines end where the grid ends.
+void LineWithoutEnd(QPainter& painter, QPoint from, QPoint to) {
+  if (from == to) return;
+  QPoint end = to;
+  if (from.x() == to.x()) {
+    end.ry() += to.y() > from.y() ? -1 : 1;
+  } else if (from.y() == to.y()) {
+    end.rx() += to.x() > from.x() ? -1 : 1;
+  }
+  painter.drawLine(from, end);
+}
+
+}  // namespace
+
+BoardPainter::BoardPainter(QWidget& widget, const BoardGeometry& geometry, const PieceSets& pieces,
+                           const ChessGame& game)
+    : widget_(widget), geometry_(geometry), pieces_(pieces), game_(game) {
+  coordFont_.Color = clWhite;
+  coordFont_.Name = QStringLiteral("Arial");
+  coordFont_.Size = 7;
+  coordFont_.Pitch = TFontPitch::fpDefault;
+}
+
+void BoardPainter::PaintAll() {
+  EnsureSurfaceSize();
+  PaintBorder();
+  PaintSquares();
+  PaintPieces();
+  widget_.update();
+}
+
+void BoardPainter::EnsureSurfaceSize() {
+  if (surface_.size() == widget_.size()) return;
+  if (widget_.width() <= 0 || widget_.height() <= 0) {
+    surface_ = QImage();
+    return;
+  }
+  surface_ = QImage(widget_.size(), QImage::Format_RGB32);
+  surface_.fill(Qt::black);
+}
+
+void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor color,
+                              TextureCache& cache) {
+  // Textures are laid from the control's top-left corner, so each square
+  // shows the part of the texture that lies under it.
+  const QRect all(0, 0, surface_.width(), surface_.height());
+  if (IsPresent(picture)) {
+    if (cache.key != picture.cacheKey()) {
+      cache.brush = QBrush(picture.convertToFormat(QImage::Format_RGB32));
+      cache.key = picture.cacheKey();
+    }
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(all, cache.brush);
+  } else {
+    painter.fillRect(all, ToQColor(color));
+  }
+}
+
+void BoardPainter::PaintBorder() {
+  if (surface_.isNull()) return;
+  const long long w = widget_.width();
+  const long long h = widget_.height();
+  const long long b = geometry_.SizeOfBorder();
+  QPainter painter(&surface_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  QRegion ring(0, 0, widget_.width(), widget_.height());
+  if (w - 2 * b > 0 && h - 2 * b > 0)
+    ring -= QRegion(BoardGeometry::RectBetween(b, b, w - b, h - b));
+  painter.setClipRegion(ring);
+  FillOrTile(painter, borderBitmap_, borderColor_, borderTexture_);
+  if (geometry_.SizeOfSquare() > 0) DrawLabels(painter);
+
+  canvasPen_ = lineStyle_;
+  ApplyPen(painter, canvasPen_);
+  // Both frames are squares of the width's extent.
+  const QPoint outer[] = {Pt(0, 0), Pt(w - 1, 0), Pt(w - 1, w - 1), Pt(0, w - 1), Pt(0, 0)};
+  for (int i = 0; i < 4; ++i) LineWithoutEnd(painter, outer[i], outer[i + 1]);
+  const QPoint inner[] = {Pt(b - 1, b - 1), Pt(w - b, b - 1), Pt(w - b, w - b), Pt(b - 1, w - b),
+                          Pt(b - 1, b - 1)};
+  for (int i = 0; i < 4; ++i) LineWithoutEnd(painter, inner[i], inner[i + 1]);
+}
+
+void BoardPainter::DrawLabels(QPainter& painter) {
+  if (displayCoords_.Empty()) return;
+  const bool whiteOnTop = geometry_.WhiteOnTop();
+  const long long w = widget_.width();
+  const long long h = widget_.height();
+  const long long s = geometry_.SizeOfSquare();
+  const long long b = geometry_.SizeOfBorder();
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setFont(ToQFont(coordFont_));
+  painter.setPen(ToQColor(coordFont_.Color));
+  const QFontMetrics metrics = painter.fontMetrics();
+  const int ascent = metrics.ascent();
+  // The font's nominal size stands in for the text's extent when centring,
+  // as the labels were always placed; the quarter height lifts the letters.
+  const long long p = coordFont_.Size;
+  const long long o = (s - p) / 2;
+  const long long e = (b - p) / 2 + 1;
+  const long long q = metrics.height() / 4;
+  const char* letters = whiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
+  auto textAt = [&](long long x, long long y, const QString& text) {
+    painter.drawText(Pt(x, y + ascent), text);
+  };
+  for (int i = 0; i <= 7; ++i) {
+    const QString digit = QString::number(whiteOnTop ? i + 1 : 8 - i);
+    const QString letter(QChar::fromLatin1(letters[i]));
+    if (displayCoords_.Contains(DisplayCoords::West)) textAt(e, b + i * s + o, digit);
+    if (displayCoords_.Contains(DisplayCoords::East)) textAt(w - b + e, b + i * s + o, digit);
+    if (displayCoords_.Contains(DisplayCoords::North)) textAt(b + i * s + o, e - q, letter);
+    if (displayCoords_.Contains(DisplayCoords::South)) textAt(b + i * s + o, h - b + e - q, letter);
+  }
+  painter.restore();
+}
+
+void BoardPainter::PaintSquares() {
+  if (surface_.isNull()) return;
+  const long long b = geometry_.SizeOfBorder();
+  const long long s = geometry_.SizeOfSquare();
+  const QRect grid = BoardGeometry::RectBetween(b, b, widget_.width() - b, widget_.height() - b);
+  if (s > 0 && grid.isValid()) {
+    QPainter painter(&surface_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // One fill per colour: the clip leaves only the 32 squares of that colour.
+    for (int pass = 0; pass <= 1; ++pass) {
+      QRegion clip(grid);
+      for (int i = 0; i <= 3; ++i) {
+        for (int k = 0; k <= 7; ++k) {
+          const int col = 2 * i + ((k % 2) ^ pass);
+          const long long x = geometry_.BoardLeft() + col * s;
+          const long long y = geometry_.BoardTop() + k * s;
+          clip -= QRegion(BoardGeometry::RectBetween(x, y, x + s, y + s));
+        }
+      }
+      painter.setClipRegion(clip);
+      if (pass == 0) {
+        FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
+      } else {
+        FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
+      }
+    }
+  }
+  DrawGridLines();
+}
+
+void BoardPainter::DrawLines(QPainter& painter) {
+  const long long s = geometry_.SizeOfSquare();
+  const long long w = widget_.width();
+  const long long h = widget_.height();
+  const long long left = geometry_.BoardLeft();
+  const long long top = geometry_.BoardTop();
+  for (int i = 1; i <= 7; ++i) {
+    const long long x = left + i * s;
+    const long long y = top + i * s;
+    LineWithoutEnd(painter, Pt(x, top), Pt(x, h - top));
+    LineWithoutEnd(painter, Pt(left, y), Pt(w - left, y));
+  }
+}
+
+void BoardPainter::DrawGridLines() {
+  if (!boardLines_ || !geometry_.SquaresDrawable() || surface_.isNull()) return;
+  // The pen keeps the width, style and mode the last frame took from
+  // LineStyle; only its colour is set here.
+  canvasPen_.Color = lineStyle_.Color;
+  QPainter painter(&surface_);
+  ApplyPen(painter, canvasPen_);
+  DrawLines(painter);
+  widget_.update();
+}
+
+void BoardPainter::PaintSquare(Square sq) {
+  if (!IsBoardSquare(sq) || !geometry_.SquaresDrawable() || surface_.isNull()) return;
+  const QRect rect = geometry_.SquareRect(sq);
+  QPainter painter(&surface_);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setClipRect(rect);
+  if (IsLightSquare(sq)) {
+    FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
+  } else {
+    FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
+  }
+  if (boardLines_) {
+    // Black whatever LineStyle says: callers finish with DrawGridLines, which
+    // gives the lines their colour back.
+    canvasPen_.Color = clBlack;
+    ApplyPen(painter, canvasPen_);
+    DrawLines(painter);
+  }
+  widget_.update(rect);
+}
+
+void BoardPainter::PaintPieces() {
+  for (int n = 1; n <= 64; ++n) {
+    const Square sq = ToSquare(n);
+    const char letter = game_.PieceAt(sq);
+    if (letter != kBlank) DrawPiece(sq, letter);
+  }
+}
+
+void BoardPainter::DrawPiece(Square sq, char letter) {
+  if (!IsBoardSquare(sq) || !geometry_.SquaresDrawable()) return;
+  const QRect rect = geometry_.SquareRect(sq);
+  // Division truncates towards zero, also for a set larger than the squares.
+  const int d = (geometry_.SizeOfSquare() - pieces_.PieceImageSize()) / 2;
+  DrawPieceImage(letter, rect.left() + d, rect.top() + d);
+}
+
+void BoardPainter::DrawPieceImage(char letter, int x, int y) {
+  if (pieces_.PieceImageIndex(letter) < 0 || surface_.isNull()) return;
+  QPainter painter(&surface_);
+  pieces_.Draw(painter, letter, x, y);
+  widget_.update(QRect(x, y, pieces_.PieceImageSize(), pieces_.PieceImageSize()));
+}
+
+}  // namespace zarbel

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+
+#include "board/board_geometry.h"
+#include "board/board_types.h"
+#include "board/piece_sets.h"
+#include "game/chess_game.h"
+#include "toolkit/graphics_objects.h"
+#include "toolkit/tcolor.h"
+
+class QPainter;
+class QWidget;
+
+namespace zarbel {
+
+// The board's picture: its surface (an image of the widget's size) and
+// everything that is drawn into it, the frame with its labels, the squares,
+// the grid lines and the pieces, with the visual settings they use. Every
+// drawing call changes the surface at once and asks the widget to show the
+// part it changed; the widget's own paint only copies the surface.
+class BoardPainter {
+ public:
+  // `widget` is shown and sized as the surface is; `geometry`, `pieces` and
+  // `game` tell where things lie, how pieces look and where they stand. All
+  // must outlive the painter.
+  BoardPainter(QWidget& widget, const BoardGeometry& geometry, const PieceSets& pieces,
+               const ChessGame& game);
+
+  // ---- Visual settings; they take effect at the next drawing.
+  bool BoardLines() const { return boardLines_; }
+  void SetBoardLines(bool value) { boardLines_ = value; }
+  const QImage& BorderBitmap() const { return borderBitmap_; }
+  void SetBorderBitmap(const QImage& picture) { borderBitmap_ = picture; }
+  TColor BorderColor() const { return borderColor_; }
+  void SetBorderColor(TColor color) { borderColor_ = color; }
+  const TFont& CoordFont() const { return coordFont_; }
+  void SetCoordFont(const TFont& font) { coordFont_ = font; }
+  CoordSet DisplayCoords() const { return displayCoords_; }
+  void SetDisplayCoords(CoordSet sides) { displayCoords_ = sides; }
+  const TPen& LineStyle() const { return lineStyle_; }
+  void SetLineStyle(const TPen& pen) { lineStyle_ = pen; }
+  TColor SquareColorDark() const { return squareColorDark_; }
+  void SetSquareColorDark(TColor color) { squareColorDark_ = color; }
+  TColor SquareColorLight() const { return squareColorLight_; }
+  void SetSquareColorLight(TColor color) { squareColorLight_ = color; }
+  const QImage& SquareDark() const { return squareDark_; }
+  void SetSquareDark(const QImage& picture) { squareDark_ = picture; }
+  const QImage& SquareLight() const { return squareLight_; }
+  void SetSquareLight(const QImage& picture) { squareLight_ = picture; }
+
+  // ---- Drawing.
+  // Frame, squares and every piece, after giving the surface the widget's
+  // size; then the whole widget is shown anew.
+  void PaintAll();
+  void PaintBorder();
+  void PaintSquares();
+  void PaintPieces();
+  // The square's background as if it were empty. Non-squares: nothing.
+  void PaintSquare(Square sq);
+  // The piece of `letter` on `sq`, centred, over what is there. A character
+  // that is no piece letter, or a non-square, draws nothing.
+  void DrawPiece(Square sq, char letter);
+  void DrawGridLines();
+  // The letter's image with its top-left corner at (x, y).
+  void DrawPieceImage(char letter, int x, int y);
+
+  const QImage& Surface() const { return surface_; }
+
+ private:
+  // A picture converted for tiling, kept until the picture changes.
+  struct TextureCache {
+    qint64 key = 0;
+    QBrush brush;
+  };
+  void EnsureSurfaceSize();
+  void FillOrTile(QPainter& painter, const QImage& picture, TColor color, TextureCache& cache);
+  void DrawLabels(QPainter& painter);
+  void DrawLines(QPainter& painter);
+
+  QWidget& widget_;
+  const BoardGeometry& geometry_;
+  const PieceSets& pieces_;
+  const ChessGame& game_;
+
+  TPen lineStyle_;
+  TFont coordFont_;
+  QImage squareLight_;
+  QImage squareDark_;
+  QImage borderBitmap_;
+  // The pen as the drawing operations leave it: a full repaint takes width,
+  // style and mode from LineStyle; single-square repaints change its colour.
+  TPen canvasPen_;
+  QImage surface_;
+  TextureCache borderTexture_;
+  TextureCache lightTexture_;
+  TextureCache darkTexture_;
+  bool boardLines_ = false;
+  CoordSet displayCoords_;
+  TColor borderColor_ = clBlack;
+  TColor squareColorLight_ = clSilver;
+  TColor squareColorDark_ = clGray;
+};
+
+}  // namespace zarbel
