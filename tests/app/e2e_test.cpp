@@ -221,9 +221,34 @@ class EndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(BoardOccupancy(Shot())[Index(QStringLiteral("h5"))], QLatin1Char('x'),
                               5000);
     const QImage shot = Save(QStringLiteral("check.png"));
+    check_ = shot;
     QCOMPARE(ListLines(shot), 3);
     // The status panel no longer shows the title line.
     QVERIFY(StatusPanel(shot) != StatusPanel(before));
+  }
+
+  // Given another size from outside (there is no window manager to refuse
+  // it), the window keeps its panel at the right edge and its status bar at
+  // the bottom edge; back at its own size, everything is where it was.
+  void forcedToAnotherSizeKeepsPanelAndStatusBarAtTheEdges() {
+    const QSize larger(640, 480);
+    Xdotool({QStringLiteral("windowsize"), window_, QString::number(larger.width()),
+             QString::number(larger.height())});
+    QTest::qWait(800);
+    const QImage resized = Save(QStringLiteral("resized.png"), larger);
+    const int shift = larger.width() - 532;
+    const int drop = larger.height() - 395;
+    // The tool buttons moved with the panel; the status panel with the bar.
+    const QRect tools(376 + 40, 344, 90, 25);
+    QCOMPARE(resized.copy(tools.translated(shift, 0)), check_.copy(tools));
+    const QRect status(0, 376, 376, 19);
+    QCOMPARE(resized.copy(status.translated(0, drop)), check_.copy(status));
+    // The board stays where it is.
+    const QRect board(0, 0, 376, 376);
+    QCOMPARE(resized.copy(board), check_.copy(board));
+
+    Xdotool({QStringLiteral("windowsize"), window_, QStringLiteral("532"), QStringLiteral("395")});
+    QTRY_COMPARE_WITH_TIMEOUT(Shot(), check_, 5000);
   }
 
   void helpOpensBesideTheWindow() {
@@ -281,11 +306,12 @@ class EndToEndTest : public QObject {
     return QImage(path).copy(QRect(origin_, QSize(532, 395)));
   }
 
-  QImage Save(const QString& name) const {
-    // The whole screen, so that a help window beside the main one shows too.
+  // Saves the whole screen, so that a help window beside the main one shows
+  // too; gives the main window's part of it.
+  QImage Save(const QString& name, QSize window = QSize(532, 395)) const {
     const QString path = QDir(shots_).filePath(name);
     Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    return QImage(path).copy(QRect(origin_, QSize(532, 395)));
+    return QImage(path).copy(QRect(origin_, window));
   }
 
   // A square holds a piece when enough of its inner part differs from both
@@ -377,6 +403,7 @@ class EndToEndTest : public QObject {
   QPoint origin_;
   Occupancy afterE4_;
   QImage start_;
+  QImage check_;
 };
 
 QTEST_GUILESS_MAIN(EndToEndTest)
