@@ -20,6 +20,8 @@ int main(int argc, char* argv[]) {
 
   TForm1 window;
   Form1 = &window;
+  // The help window and every other window of the program carry its icon too.
+  QApplication::setWindowIcon(window.windowIcon());
   window.show();
   const int result = QApplication::exec();
   Form1 = nullptr;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
@@ -12,9 +13,11 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "app/edge_docking.h"
 #include "app/main_form.h"
 #include "app/pictures.h"
 #include "app/sound_player.h"
+#include "app/window_hints.h"
 #include "board/chess_brd.h"
 #include "resources/resource_paths.h"
 
@@ -57,6 +60,15 @@ void InstallFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
 }
 
+// The program's own icon, in every size the desktop may ask for.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : zarbel::resources::kAppIconSizes) {
+    icon.addFile(zarbel::resources::AppIconPath(size), QSize(size, size));
+  }
+  return icon;
+}
+
 QToolButton* MakeToolButton(QWidget* parent, int left, const QString& tip, const QString& picture) {
   auto* button = new QToolButton(parent);
   button->setGeometry(left, 344, 25, 25);
@@ -81,6 +93,7 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
   InstallFontSubstitutes();
   setWindowTitle(kFormCaption);
   setWindowIconText(kApplicationTitle);
+  setWindowIcon(ProgramIcon());
   setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
   setFixedSize(kClientWidth, kClientHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -90,6 +103,12 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
   CreateBoard();
   CreatePanel();
   CreateStatusBar();
+  // Should the window be given another size after all, the panel and the
+  // status bar keep to its edges.
+  auto* docking = new zarbel::EdgeDocking(this);
+  docking->DockBottom(StatusBar1);
+  docking->DockRight(Panel1);
+  zarbel::AdvertiseFixedSingleBorder(this);
   SetKeyboardOrder();
   // Only now do the controls and the board report to the handlers, so that
   // applying the settings above ran none of them.

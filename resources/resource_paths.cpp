@@ -1,5 +1,6 @@
 #include "resources/resource_paths.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zarbel::resources {
@@ -15,6 +16,14 @@ QString PieceSetPath(int ordinal) {
   const QString name = PieceSetName(ordinal);
   if (name.isEmpty()) return {};
   return QStringLiteral(":/pieces/") + name + QStringLiteral(".bmp");
+}
+
+QString AppIconPath(int size) {
+  if (std::find(std::begin(kAppIconSizes), std::end(kAppIconSizes), size) ==
+      std::end(kAppIconSizes)) {
+    return {};
+  }
+  return QStringLiteral(":/icons/zarbel-schach-%1.png").arg(size);
 }
 
 }  // namespace zarbel::resources

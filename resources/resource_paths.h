@@ -25,6 +25,12 @@ inline constexpr char kAutoplayStartButton[] = ":/buttons/autoplay_start.bmp";
 inline constexpr char kAutoplayStopButton[] = ":/buttons/autoplay_stop.bmp";
 inline constexpr char kTakeBackButton[] = ":/buttons/take_back.bmp";
 
+// The program's icon, square with an alpha channel, at each of these sizes:
+// AppIconPath(48) is ":/icons/zarbel-schach-48.png"; an empty string for a
+// size not in the list.
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QString AppIconPath(int size);
+
 // Push-button pictures with an alpha channel.
 inline constexpr char kOkButton[] = ":/buttons/ok.png";
 inline constexpr char kHelpButton[] = ":/buttons/help.png";

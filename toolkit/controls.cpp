@@ -1,11 +1,13 @@
 #include "toolkit/controls.h"
 
+#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionSpinBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
@@ -42,6 +44,24 @@ void TRadioGroup::SetItemIndex(int index) {
 
 QRadioButton* TRadioGroup::Item(int index) const {
   return static_cast<QRadioButton*>(group_->button(index));
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+  // An etched frame whose top line runs through the middle of the caption;
+  // the caption, 8 pixels in, is set on the group's ground over that line.
+  constexpr int kCaptionLeft = 8;
+  constexpr int kCaptionGap = 2;
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const int line = metrics.height() / 2;
+  qDrawShadeRect(&painter, QRect(0, line, width(), height() - line), palette(), true);
+  const QString caption = title();
+  if (caption.isEmpty()) return;
+  const QRect captionRect(kCaptionLeft - kCaptionGap, 0,
+                          metrics.horizontalAdvance(caption) + 2 * kCaptionGap, metrics.height());
+  painter.fillRect(captionRect, palette().window());
+  style()->drawItemText(&painter, captionRect, Qt::AlignCenter, palette(), isEnabled(), caption,
+                        QPalette::WindowText);
 }
 
 TBitBtn::TBitBtn(const QString& caption, int margin, int spacing, QWidget* parent)
@@ -88,6 +108,22 @@ void TBitBtn::paintEvent(QPaintEvent*) {
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
   lineEdit()->setReadOnly(true);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // The buttons, the arrow keys and Tab select the whole text, ready to be
+  // typed over; here that would only hide the digit behind the highlight.
+  connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] {
+    if (lineEdit()->hasSelectedText()) lineEdit()->deselect();
+  });
+}
+
+void TSpinEdit::paintEvent(QPaintEvent*) {
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  // Fusion draws a spin box's frame one pixel inside its top and bottom edges.
+  if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+    option.rect.adjust(0, -1, 0, 1);
+  }
+  QStylePainter painter(this);
+  painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {

@@ -20,7 +20,8 @@ namespace zarbel {
 /// OnClick is raised by every change of the selection: by the user (mouse or
 /// arrow keys) and by SetItemIndex, synchronously, at that point. Setting the
 /// item that is already selected raises nothing. Tab enters the group at its
-/// selected item; the arrow keys move the selection within it.
+/// selected item; the arrow keys move the selection within it. The caption
+/// sits on the frame's top line, which runs through the middle of its text.
 class TRadioGroup : public QGroupBox {
  public:
   TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
@@ -33,6 +34,9 @@ class TRadioGroup : public QGroupBox {
   QRadioButton* Item(int index) const;
 
   std::function<void()> OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QButtonGroup* group_;
@@ -54,7 +58,9 @@ class TBitBtn : public QPushButton {
 };
 
 /// A number field with up and down buttons whose value cannot be typed: only
-/// its buttons and the Up and Down keys change it, one step at a time.
+/// its buttons and the Up and Down keys change it, one step at a time. As
+/// there is nothing to type over, its text is never shown selected. Its frame
+/// fills the whole control.
 class TSpinEdit : public QSpinBox {
  public:
   explicit TSpinEdit(QWidget* parent);
@@ -62,6 +68,7 @@ class TSpinEdit : public QSpinBox {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 /// A single-selection list. OnClick is raised when the user selects a line with

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -390,6 +393,114 @@ TEST(MarbleTexture, IsBrownVariedAndTilesWithoutSeam) {
   }
   EXPECT_LT(seamX / 480, 2.0 * across / (639.0 * 480) + 1.0);
   EXPECT_LT(seamY / 640, 2.0 * down / (479.0 * 640) + 1.0);
+}
+
+// ---------------------------------------------------------------------------
+// The program's icon: a rounded tile with a golden knight, at every size the
+// desktops ask for, and a scalable version of the same drawing.
+
+// Share of the pixels whose colour is the knight's gold: reddish yellow, much
+// more red than blue, and light.
+double GoldShare(const QImage& icon) {
+  int gold = 0;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x) {
+      const QRgb c = icon.pixel(x, y);
+      gold += qAlpha(c) == 255 && qRed(c) > 150 && qRed(c) > qGreen(c) && qGreen(c) > qBlue(c) + 40;
+    }
+  return double(gold) / (icon.width() * icon.height());
+}
+
+// Mean difference per channel of two pictures of one size, over the pixels
+// both cover, and the share of pixels where one is covered and the other not.
+struct Difference {
+  double colour = 0;
+  double coverage = 0;
+};
+Difference Compare(const QImage& a, const QImage& b) {
+  Difference d;
+  int both = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      const bool pIn = qAlpha(p) >= 128, qIn = qAlpha(q) >= 128;
+      if (pIn != qIn) d.coverage += 1;
+      if (!pIn || !qIn) continue;
+      ++both;
+      d.colour += (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q))) /
+                  3.0;
+    }
+  d.colour /= std::max(both, 1);
+  d.coverage /= a.width() * a.height();
+  return d;
+}
+
+QImage Icon(int size) {
+  return LoadEmbeddedPicture(AppIconPath(size)).convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST(AppIcon, EverySizeIsARoundedTileWithTheGoldenKnight) {
+  for (const int size : kAppIconSizes) {
+    const QImage icon = Icon(size);
+    ASSERT_EQ(icon.size(), QSize(size, size)) << size;
+    // Transparent outside the rounded corners, opaque across the middle.
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)}) {
+      EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << size;
+    }
+    for (int x = size / 8; x < size - size / 8; ++x) {
+      EXPECT_EQ(qAlpha(icon.pixel(x, size / 2)), 255) << size << " x " << x;
+    }
+    EXPECT_GT(GoldShare(icon), 0.15) << size;
+  }
+  EXPECT_EQ(AppIconPath(20), QString());
+  EXPECT_EQ(AppIconPath(48), QStringLiteral(":/icons/zarbel-schach-48.png"));
+}
+
+TEST(AppIcon, SmallSizesShowTheDrawingOfTheLargest) {
+  const QImage largest = Icon(256);
+  for (const int size : kAppIconSizes) {
+    const QImage shrunk =
+        largest.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const Difference d = Compare(Icon(size), shrunk);
+    EXPECT_LT(d.colour, 24.0) << size;
+    EXPECT_LT(d.coverage, 0.05) << size;
+  }
+}
+
+TEST(AppIcon, ScalableVersionIsTheSameDrawing) {
+  QFile file(QStringLiteral(ZARBEL_ICON_DIR "/zarbel-schach.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray svg = file.readAll();
+  QXmlStreamReader xml(svg);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+  EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 100 100"));
+  int paths = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("path"))
+      ++paths;
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GE(paths, 4);  // the knight's parts, its lines and its outline
+
+  // Drawn by an SVG renderer of its own, it matches the largest picture.
+  const QString renderer = QStringLiteral(ZARBEL_SVG_RENDERER);
+  if (renderer.isEmpty()) GTEST_SKIP() << "rsvg-convert is missing (scripts/packages/res.txt)";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString out = dir.filePath(QStringLiteral("icon.png"));
+  QProcess process;
+  process.start(renderer, {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"),
+                           QStringLiteral("256"), QStringLiteral("-o"), out, file.fileName()});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  ASSERT_EQ(process.exitCode(), 0);
+  const QImage drawn(out);
+  ASSERT_EQ(drawn.size(), QSize(256, 256));
+  const Difference d = Compare(drawn.convertToFormat(QImage::Format_ARGB32), Icon(256));
+  EXPECT_LT(d.colour, 10.0);
+  EXPECT_LT(d.coverage, 0.01);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // only argument. Run it with QT_QPA_PLATFORM=offscreen on a machine without a
 // display.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
 
+#include "resources/tools/app_icon.h"
 #include "resources/tools/buttons.h"
 #include "resources/tools/marble.h"
 #include "resources/tools/piece_sets.h"
@@ -24,6 +26,16 @@ bool Save(const QDir& root, const QString& path, const QImage& image) {
   }
   std::printf("%-28s %4d x %-4d %3lld colours\n", qPrintable(path), image.width(), image.height(),
               static_cast<long long>(image.colorCount()));
+  return true;
+}
+
+bool SaveText(const QDir& root, const QString& path, const QByteArray& text) {
+  QFile file(root.filePath(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    return false;
+  }
+  std::printf("%-28s %lld bytes\n", qPrintable(path), static_cast<long long>(text.size()));
   return true;
 }
 
@@ -51,5 +63,12 @@ int main(int argc, char** argv) {
   ok = Save(root, QStringLiteral("buttons/take_back.bmp"), art::MakeTakeBackButton()) && ok;
   ok = Save(root, QStringLiteral("buttons/ok.png"), art::MakeOkButton()) && ok;
   ok = Save(root, QStringLiteral("buttons/help.png"), art::MakeHelpButton()) && ok;
+
+  for (const int size : art::kAppIconSizes) {
+    ok = Save(root, QStringLiteral("icons/zarbel-schach-%1.png").arg(size),
+              art::MakeAppIcon(size)) &&
+         ok;
+  }
+  ok = SaveText(root, QStringLiteral("icons/zarbel-schach.svg"), art::MakeAppIconSvg()) && ok;
   return ok ? 0 : 1;
 }

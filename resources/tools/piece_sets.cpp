@@ -71,6 +71,10 @@ PieceSetFile Rich(const QString& path, const SheetLayout& layout) {
 
 }  // namespace
 
+PieceStyle MainWindowSetStyle() {
+  return CarvedGoldAndRed();
+}
+
 std::vector<PieceSetFile> MakePieceSets() {
   std::vector<PieceSetFile> files;
   files.push_back(

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "resources/tools/piece_render.h"
+
 namespace zarbel::art {
 
 struct PieceSetFile {
@@ -14,5 +16,9 @@ struct PieceSetFile {
 };
 
 std::vector<PieceSetFile> MakePieceSets();
+
+// The look of the main window's own set: carved wood, White golden brown and
+// Black dark red.
+PieceStyle MainWindowSetStyle();
 
 }  // namespace zarbel::art

@@ -1,21 +1,49 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh folder and checks that the program, its data
-# and its desktop entry land where the program looks for them: the data in
-# share/zarbel-schach beside the program's bin folder.
+# Installs the build into a fresh folder and checks that the program, its data,
+# its desktop entry, its icon and its AppStream metadata land where the program
+# and the desktops look for them: the data in share/zarbel-schach beside the
+# program's bin folder, the icon in the hicolor theme.
+# Usage: check_install.sh BUILD_DIR APPSTREAM_ID
 set -euo pipefail
 build=$1
+appstream_id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 missing=0
+icons=()
+for size in 16 24 32 48 64 128 256; do
+  icons+=("share/icons/hicolor/${size}x${size}/apps/zarbel-schach.png")
+done
 for file in bin/zarbel-schach share/applications/zarbel-schach.desktop \
             share/zarbel-schach/game.HLP \
-            share/zarbel-schach/{Click001,hotclik,Click006,next,camera1,credits,error,tot,laser}.wav; do
+            share/zarbel-schach/{Click001,hotclik,Click006,next,camera1,credits,error,tot,laser}.wav \
+            "${icons[@]}" share/icons/hicolor/scalable/apps/zarbel-schach.svg \
+            "share/metainfo/$appstream_id.metainfo.xml"; do
   if [ ! -f "$prefix/$file" ]; then
     echo "not installed: $file" >&2
     missing=1
   fi
 done
 [ -x "$prefix/bin/zarbel-schach" ] || { echo "the program is not executable" >&2; missing=1; }
-grep -q '^Exec=zarbel-schach$' "$prefix/share/applications/zarbel-schach.desktop" || missing=1
+entry="$prefix/share/applications/zarbel-schach.desktop"
+grep -q '^Exec=zarbel-schach$' "$entry" || { echo "no Exec= line" >&2; missing=1; }
+grep -q '^Icon=zarbel-schach$' "$entry" || { echo "no Icon= line" >&2; missing=1; }
+# Each installed icon picture has the size of its folder.
+for size in 16 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/zarbel-schach.png"
+  [ -f "$png" ] || continue
+  # Width and height: big-endian words at bytes 16 and 20 of a PNG file.
+  dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  [ "$dims" = "${size}x${size}" ] || { echo "$png is $dims" >&2; missing=1; }
+done
+# The metadata names the installed desktop entry and the program.
+meta="$prefix/share/metainfo/$appstream_id.metainfo.xml"
+if [ -f "$meta" ]; then
+  grep -q "<id>$appstream_id</id>" "$meta" || { echo "metadata id is not $appstream_id" >&2; missing=1; }
+  grep -q '<launchable type="desktop-id">zarbel-schach.desktop</launchable>' "$meta" ||
+    { echo "metadata does not launch zarbel-schach.desktop" >&2; missing=1; }
+  grep -q '<binary>zarbel-schach</binary>' "$meta" ||
+    { echo "metadata does not provide the program" >&2; missing=1; }
+fi
 exit $missing

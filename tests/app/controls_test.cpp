@@ -1,10 +1,12 @@
 // The window's own control kinds: when they raise their events and when not,
 // and what changes the number field.
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -14,10 +16,30 @@
 
 using namespace zarbel;
 
+namespace {
+
+// The rows of `image` in which column `x` holds pixels darker than `limit`
+// (grey level), from the top.
+QList<int> DarkRows(const QImage& image, int x, int limit) {
+  QList<int> rows;
+  for (int y = 0; y < image.height(); ++y) {
+    if (qGray(image.pixel(x, y)) < limit) rows << y;
+  }
+  return rows;
+}
+
+}  // namespace
+
 class ControlsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // The program's own style (main() sets it), whose drawing the pixel
+    // checks below read.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  }
+
   void radioGroupRaisesClickOnEveryChangeOnly() {
     QWidget window;
     TRadioGroup group(QStringLiteral("Weiss"),
@@ -101,6 +123,121 @@ class ControlsTest : public QObject {
     QCOMPARE(spin.value(), 4);
     spin.stepBy(1);  // what the up button does
     QCOMPARE(spin.value(), 5);
+  }
+
+  // Whatever selects the text of a number field (its buttons, the arrow keys,
+  // Tab) leaves nothing highlighted: there is nothing to type over.
+  void spinEditNeverShowsASelection_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("value");
+    QTest::newRow("up button") << QStringLiteral("up button") << 4;
+    QTest::newRow("down button") << QStringLiteral("down button") << 2;
+    QTest::newRow("arrow key") << QStringLiteral("arrow key") << 4;
+    QTest::newRow("tab") << QStringLiteral("tab") << 3;
+  }
+  void spinEditNeverShowsASelection() {
+    QFETCH(QString, how);
+    QFETCH(int, value);
+    QWidget window;
+    auto* before = new QLineEdit(&window);  // something to Tab away from
+    before->setGeometry(0, 0, 40, 24);
+    auto* spin = new TSpinEdit(&window);
+    spin->setGeometry(50, 0, 33, 24);
+    spin->setRange(1, 5);
+    spin->setValue(3);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* edit = spin->findChild<QLineEdit*>();
+    QVERIFY(edit != nullptr);
+    QList<bool> selected;
+    connect(edit, &QLineEdit::selectionChanged, this, [&] { selected << edit->hasSelectedText(); });
+
+    // The buttons sit on the right, one above the other.
+    const QPoint up(spin->width() - 6, 5);
+    const QPoint down(spin->width() - 6, spin->height() - 5);
+    if (how == QStringLiteral("up button")) {
+      QTest::mouseClick(spin, Qt::LeftButton, {}, up);
+    } else if (how == QStringLiteral("down button")) {
+      QTest::mouseClick(spin, Qt::LeftButton, {}, down);
+    } else if (how == QStringLiteral("arrow key")) {
+      spin->setFocus();
+      QTest::keyClick(spin, Qt::Key_Up);
+    } else {
+      before->setFocus();
+      QTest::keyClick(before, Qt::Key_Tab);
+      QVERIFY(spin->hasFocus());
+    }
+    QCOMPARE(spin->value(), value);
+    QVERIFY(!edit->hasSelectedText());
+    // Selected for a moment by the spin box itself, cleared at once.
+    QVERIFY(!selected.isEmpty() || how == QStringLiteral("tab"));
+    // No pixel of the field is in the highlight colour.
+    const QImage shot = spin->grab().toImage();
+    const QRgb highlight = spin->palette().color(QPalette::Highlight).rgb();
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        QVERIFY2(shot.pixel(x, y) != highlight, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+  }
+
+  // The number field's frame runs along its first and last rows and columns.
+  void spinEditFrameFillsTheControl() {
+    TSpinEdit spin(nullptr);
+    spin.resize(33, 24);
+    spin.setRange(1, 5);
+    const QImage shot = spin.grab().toImage();
+    QCOMPARE(shot.size(), QSize(33, 24));
+    const QList<int> rows = DarkRows(shot, 5, 200);  // left of the digit
+    QCOMPARE(rows, (QList<int>{0, 23}));
+    const QImage turned = shot.transformed(QTransform().rotate(90));
+    QCOMPARE(DarkRows(turned, 12, 200).first(), 0);
+    QCOMPARE(DarkRows(turned, 12, 200).last(), 32);
+  }
+
+  // A group's caption is set on the frame's top line, which runs through the
+  // middle of the caption's letters; the frame fills the group's rectangle.
+  void radioGroupCaptionSitsOnTheFrameLine() {
+    QWidget window;
+    QPalette ground = window.palette();
+    ground.setColor(QPalette::Window, QColor(192, 192, 192));
+    window.setPalette(ground);
+    TRadioGroup group(QStringLiteral("Schwarz"),
+                      {QStringLiteral("Mensch"), QStringLiteral("Computer")}, &window);
+    group.setGeometry(24, 72, 113, 57);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    group.setFont(font);
+    const QImage shot = group.grab().toImage();
+
+    // The caption's letters: dark pixels in the top rows, left part.
+    int textTop = -1;
+    int textBottom = -1;
+    int textRight = -1;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 80; ++x) {
+        if (qGray(shot.pixel(x, y)) >= 80) continue;
+        if (textTop < 0) textTop = y;
+        textBottom = y;
+        textRight = std::max(textRight, x);
+      }
+    QVERIFY(textTop >= 0);
+    // The frame's top line, right of the caption, and its bottom line: rows
+    // that differ from the silver ground.
+    const int x = textRight + 10;
+    QVERIFY(x < group.width() - 4);
+    QList<int> lines;
+    for (int y = 0; y < shot.height(); ++y) {
+      if (qAbs(qGray(shot.pixel(x, y)) - 192) > 30) lines << y;
+    }
+    QVERIFY2(!lines.isEmpty(), "no frame line");
+    QVERIFY2(lines.first() >= textTop && lines.first() <= textBottom,
+             qPrintable(QStringLiteral("caption rows %1..%2, frame line at %3")
+                            .arg(textTop)
+                            .arg(textBottom)
+                            .arg(lines.first())));
+    QVERIFY(lines.last() >= group.height() - 2);
+    // Around the caption the line is broken: the caption has its own ground.
+    QVERIFY(qAbs(qGray(shot.pixel(textRight + 1, lines.first())) - 192) <= 30);
   }
 
   void toolButtonIconMakesOliveTransparent() {

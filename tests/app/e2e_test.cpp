@@ -77,6 +77,22 @@ class EndToEndTest : public QObject {
              qPrintable(props));
     QVERIFY(props.contains(QStringLiteral("minimum size: 532 by 395")));
     QVERIFY(props.contains(QStringLiteral("maximum size: 532 by 395")));
+    // A fixed single border: the Motif hints offer moving, minimising and
+    // closing (functions 0x2c) and a border, title, menu and minimise button
+    // (decorations 0x3a), neither resizing nor resize handles nor maximising.
+    const QString motif = Run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), window_, QStringLiteral("_MOTIF_WM_HINTS")});
+    QCOMPARE(motif.trimmed(),
+             QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a, 0x0, 0x0"));
+    // The program's icon, in every size from 16 to 256 pixels.
+    // (-len: xprop cuts long properties short unless told otherwise.)
+    const QString icon = Run(QStringLiteral("xprop"),
+                             {QStringLiteral("-len"), QStringLiteral("10000000"),
+                              QStringLiteral("-id"), window_, QStringLiteral("_NET_WM_ICON")});
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+      QVERIFY2(icon.contains(QStringLiteral("Icon (%1 x %1):").arg(size)),
+               qPrintable(icon.left(200)));
+    }
     const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window_});
     origin_ = QPoint(Field(info, QStringLiteral("Absolute upper-left X")),
                      Field(info, QStringLiteral("Absolute upper-left Y")));
@@ -92,6 +108,70 @@ class EndToEndTest : public QObject {
     const QImage shot = Save(QStringLiteral("start.png"));
     QCOMPARE(ListLines(shot), 0);
     start_ = shot;
+    // The window alone, as software centres show it (the AppStream metadata's
+    // screenshot).
+    QVERIFY(shot.save(QDir(shots_).filePath(QStringLiteral("main-window.png"))));
+  }
+
+  // The panel as the X server shows it.
+  void panelDrawsItsControlsInPlace() {
+    const QImage shot = start_;
+    // The number field's outline runs along rows 136 and 159 of the panel.
+    const QPoint spin(376 + 104, 136);
+    auto dark = [&](int x, int y) { return qGray(shot.pixel(spin + QPoint(x, y))) < 170; };
+    for (const int x : {2, 6, 10}) {
+      QVERIFY2(dark(x, 0) && dark(x, 23), qPrintable(QString::number(x)));
+      QVERIFY(!dark(x, -1) && !dark(x, 24) && !dark(x, 12));
+    }
+    // The captions "Weiss" and "Schwarz" are set on their frames' top lines.
+    for (const int top : {8, 72}) {
+      int textTop = -1;
+      int textBottom = -1;
+      int textRight = -1;
+      for (int y = top; y < top + 20; ++y)
+        for (int x = 376 + 24; x < 376 + 24 + 70; ++x) {
+          if (qGray(shot.pixel(x, y)) >= 80) continue;
+          if (textTop < 0) textTop = y;
+          textBottom = y;
+          textRight = std::max(textRight, x);
+        }
+      QVERIFY(textTop >= 0);
+      int line = -1;
+      for (int y = top; y < top + 57 && line < 0; ++y) {
+        if (qAbs(qGray(shot.pixel(textRight + 10, y)) - 192) > 30) line = y;
+      }
+      QVERIFY2(line >= textTop && line <= textBottom,
+               qPrintable(QStringLiteral("caption rows %1..%2, frame line at %3")
+                              .arg(textTop)
+                              .arg(textBottom)
+                              .arg(line)));
+    }
+  }
+
+  // A click on the number field's arrows changes the digit and leaves it
+  // unhighlighted.
+  void strengthArrowsLeaveNoHighlight() {
+    const QRect field(376 + 104 + 2, 136 + 3, 14, 18);  // the digit's part
+    auto highlighted = [&](const QImage& window) {
+      int count = 0;
+      for (int y = field.top(); y <= field.bottom(); ++y)
+        for (int x = field.left(); x <= field.right(); ++x) {
+          const QColor c = window.pixelColor(x, y);
+          count += c.blue() > 150 && c.red() < 120;
+        }
+      return count;
+    };
+    const QImage before = Shot();
+    Click(376 + 104 + 27, 136 + 6);  // up
+    QTest::qWait(600);
+    const QImage up = Save(QStringLiteral("strength_up.png"));
+    QVERIFY(up.copy(field) != before.copy(field));  // the digit changed
+    QCOMPARE(highlighted(up), 0);
+    Click(376 + 104 + 27, 136 + 18);  // down, back to 1
+    QTest::qWait(600);
+    const QImage down = Shot();
+    QCOMPARE(down.copy(field), before.copy(field));
+    QCOMPARE(highlighted(down), 0);
   }
 
   void personMovesAndComputerAnswers() {
@@ -141,9 +221,34 @@ class EndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(BoardOccupancy(Shot())[Index(QStringLiteral("h5"))], QLatin1Char('x'),
                               5000);
     const QImage shot = Save(QStringLiteral("check.png"));
+    check_ = shot;
     QCOMPARE(ListLines(shot), 3);
     // The status panel no longer shows the title line.
     QVERIFY(StatusPanel(shot) != StatusPanel(before));
+  }
+
+  // Given another size from outside (there is no window manager to refuse
+  // it), the window keeps its panel at the right edge and its status bar at
+  // the bottom edge; back at its own size, everything is where it was.
+  void forcedToAnotherSizeKeepsPanelAndStatusBarAtTheEdges() {
+    const QSize larger(640, 480);
+    Xdotool({QStringLiteral("windowsize"), window_, QString::number(larger.width()),
+             QString::number(larger.height())});
+    QTest::qWait(800);
+    const QImage resized = Save(QStringLiteral("resized.png"), larger);
+    const int shift = larger.width() - 532;
+    const int drop = larger.height() - 395;
+    // The tool buttons moved with the panel; the status panel with the bar.
+    const QRect tools(376 + 40, 344, 90, 25);
+    QCOMPARE(resized.copy(tools.translated(shift, 0)), check_.copy(tools));
+    const QRect status(0, 376, 376, 19);
+    QCOMPARE(resized.copy(status.translated(0, drop)), check_.copy(status));
+    // The board stays where it is.
+    const QRect board(0, 0, 376, 376);
+    QCOMPARE(resized.copy(board), check_.copy(board));
+
+    Xdotool({QStringLiteral("windowsize"), window_, QStringLiteral("532"), QStringLiteral("395")});
+    QTRY_COMPARE_WITH_TIMEOUT(Shot(), check_, 5000);
   }
 
   void helpOpensBesideTheWindow() {
@@ -201,11 +306,12 @@ class EndToEndTest : public QObject {
     return QImage(path).copy(QRect(origin_, QSize(532, 395)));
   }
 
-  QImage Save(const QString& name) const {
-    // The whole screen, so that a help window beside the main one shows too.
+  // Saves the whole screen, so that a help window beside the main one shows
+  // too; gives the main window's part of it.
+  QImage Save(const QString& name, QSize window = QSize(532, 395)) const {
     const QString path = QDir(shots_).filePath(name);
     Run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    return QImage(path).copy(QRect(origin_, QSize(532, 395)));
+    return QImage(path).copy(QRect(origin_, window));
   }
 
   // A square holds a piece when enough of its inner part differs from both
@@ -297,6 +403,7 @@ class EndToEndTest : public QObject {
   QPoint origin_;
   Occupancy afterE4_;
   QImage start_;
+  QImage check_;
 };
 
 QTEST_GUILESS_MAIN(EndToEndTest)

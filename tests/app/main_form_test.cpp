@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -41,6 +42,8 @@ class MainFormTest : public QObject {
   void init() {
     QVERIFY(dir_.isValid());
     QVERIFY(QDir::setCurrent(dir_.path()));
+    // The program's own style, which main() sets.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFile::remove(QStringLiteral("game.HLP"));
     player_ = std::make_unique<RecordingPlayer>();
     form_ = std::make_unique<TForm1>(player_.get());
@@ -119,6 +122,83 @@ class MainFormTest : public QObject {
                                             {QStringLiteral("SpeedButton2"), f.SpeedButton2},
                                             {QStringLiteral("StatusBar1"), f.StatusBar1}};
     QCOMPARE(controls.value(name)->geometry(), rect);
+  }
+
+  // Forced to another size, the panel keeps to the right edge and the status
+  // bar to the bottom edge; the board and the panel's contents stay put.
+  void panelAndStatusBarKeepToTheEdges_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(640, 480);
+    QTest::newRow("smaller") << QSize(500, 380);
+    QTest::newRow("as made") << QSize(532, 395);
+  }
+  void panelAndStatusBarKeepToTheEdges() {
+    QFETCH(QSize, size);
+    TForm1& f = *form_;
+    f.setFixedSize(size);
+    QCOMPARE(f.size(), size);
+    QCOMPARE(f.Panel1->geometry(), QRect(size.width() - 156, 0, 156, size.height() - 19));
+    QCOMPARE(f.StatusBar1->geometry(), QRect(0, size.height() - 19, size.width(), 19));
+    QCOMPARE(f.ChessBrd1->geometry(), QRect(0, 0, 376, 376));
+    QCOMPARE(f.SpinEdit1->geometry(), QRect(104, 136, 33, 24));
+    QCOMPARE(f.SpeedButton2->geometry(), QRect(104, 344, 25, 25));
+  }
+
+  // The panel as the screen shows it, read from the window's own drawing.
+  void panelDrawsItsControlsInPlace() {
+    TForm1& f = *form_;
+    const QImage shot = f.grab().toImage();
+    QCOMPARE(shot.size(), QSize(532, 395));
+    // The number field's frame: its outline runs along rows 136 and 159 and
+    // columns 104 and 136 of the panel, nothing of it outside.
+    const QPoint spin(376 + 104, 136);
+    auto dark = [&](int x, int y) { return qGray(shot.pixel(spin + QPoint(x, y))) < 170; };
+    for (const int x : {2, 6, 10}) {
+      QVERIFY2(dark(x, 0) && dark(x, 23), qPrintable(QString::number(x)));
+      QVERIFY(!dark(x, -1) && !dark(x, 24) && !dark(x, 12));
+    }
+    QVERIFY(dark(0, 12) && dark(32, 12) && !dark(-1, 12) && !dark(33, 12));
+    // The groups' captions sit on the frames' top lines: the line, right of
+    // the caption, lies within the rows of the caption's letters.
+    for (const TRadioGroup* group : {f.RadioGroup1, f.RadioGroup2}) {
+      const QRect area = group->geometry().translated(376, 0);
+      int textTop = -1;
+      int textBottom = -1;
+      int textRight = -1;
+      for (int y = area.top(); y < area.top() + 20; ++y)
+        for (int x = area.left(); x < area.left() + 70; ++x) {
+          if (qGray(shot.pixel(x, y)) >= 80) continue;
+          if (textTop < 0) textTop = y;
+          textBottom = y;
+          textRight = std::max(textRight, x);
+        }
+      QVERIFY(textTop >= 0);
+      int line = -1;
+      for (int y = area.top(); y < area.bottom() && line < 0; ++y) {
+        if (qAbs(qGray(shot.pixel(textRight + 10, y)) - 192) > 30) line = y;
+      }
+      QVERIFY2(line >= textTop && line <= textBottom,
+               qPrintable(QStringLiteral("%1: caption rows %2..%3, frame line at %4")
+                              .arg(group->title())
+                              .arg(textTop)
+                              .arg(textBottom)
+                              .arg(line)));
+    }
+  }
+
+  void windowCarriesTheProgramsIcon() {
+    const QIcon icon = form_->windowIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+      QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+    // The picture itself, not a stand-in: the knight's gold in the middle.
+    const QImage picture = icon.pixmap(QSize(48, 48)).toImage();
+    QCOMPARE(picture.size(), QSize(48, 48));
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    const QColor middle = picture.pixelColor(24, 30);
+    QVERIFY2(middle.red() > 150 && middle.red() > middle.blue() + 40, qPrintable(middle.name()));
   }
 
   void onlyToolButtonsHaveTooltips() {
