@@ -21,6 +21,8 @@
 
 #include "board/chess_brd.h"
 
+using zarbel::TChessBrd;
+
 namespace {
 
 double ProcessCpuSeconds() {
