@@ -18,10 +18,10 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(style);
   }
 
-  TForm1 window;
-  Form1 = &window;
+  zarbel::TForm1 window;
+  zarbel::Form1 = &window;
   window.show();
   const int result = QApplication::exec();
-  Form1 = nullptr;
+  zarbel::Form1 = nullptr;
   return result;
 }

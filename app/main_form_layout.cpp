@@ -19,6 +19,8 @@
 #include "board/chess_brd.h"
 #include "resources/resource_paths.h"
 
+namespace zarbel {
+
 namespace {
 
 constexpr int kClientWidth = 532;
@@ -244,6 +246,14 @@ void TForm1::ConnectHandlers() {
   ChessBrd1->OnMate = [this](TObject* sender, Square from, Square to) {
     ChessBrd1Mate(sender, from, to);
   };
+  // The draws are told one by one, each with its reason. OnDraw stays without
+  // a handler: a handled draw would mark the game over, and the engine is not
+  // stopped while it is, yet play goes on after a draw by material.
+  ChessBrd1->OnStaleMate = [this](TObject* sender, Square from, Square to) {
+    ChessBrd1StaleMate(sender, from, to);
+  };
+  ChessBrd1->OnThreefoldPosition = [this](TObject* sender) { ChessBrd1ThreefoldPosition(sender); };
+  ChessBrd1->OnNoMatingMaterial = [this](TObject* sender) { ChessBrd1NoMatingMaterial(sender); };
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -255,3 +265,5 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
   QWidget::keyPressEvent(event);
 }
+
+}  // namespace zarbel

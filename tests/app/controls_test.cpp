@@ -12,6 +12,8 @@
 #include "app/controls.h"
 #include "app/pictures.h"
 
+using namespace zarbel;
+
 class ControlsTest : public QObject {
   Q_OBJECT
 

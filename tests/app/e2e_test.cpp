@@ -13,6 +13,8 @@
 
 #include "app/main_form.h"
 
+using namespace zarbel;
+
 namespace {
 
 constexpr int kBorder = 24;
