@@ -110,7 +110,10 @@ void TForm1::ApplyBoardSettings() {
   // are filled into the board's own objects, without a setter or a repaint.
   TChessBrd* board = ChessBrd1;
   board->SetAnimateMoves(true);
-  board->SetAnimationDelay(0);
+  // Each one-pixel step of a slide lasts at least 3 ms: e2-e4 (83 steps) glides
+  // for about a quarter of a second, a knight's move (125 steps) for under
+  // two fifths, on any machine fast enough to move the piece within a step.
+  board->SetAnimationDelay(2);
   board->SetBoardLines(true);
   board->FillBorderBitmap(QImage(QString::fromLatin1(zarbel::resources::kMarbleTexture)));
   board->SetBorderColor(TColor::FromRgb(255, 255, 0));

@@ -80,6 +80,9 @@ class MainFormTest : public QObject {
     QCOMPARE(b.SquareColorDark(), TColor::FromRgb(0, 0, 255));
     QCOMPARE(b.DisplayCoords(), CoordSet::All());
     QVERIFY(b.BoardLines());
+    // The computer's moves glide visibly: at least 3 ms for each pixel.
+    QVERIFY(b.AnimateMoves());
+    QCOMPARE(b.AnimationDelay(), 2);
     QCOMPARE(b.CoordFont().PixelHeight(), 9);
     QCOMPARE(b.CoordFont().Color, clWhite);
   }
