@@ -124,6 +124,9 @@ class TForm1 : public QWidget {
  protected:
   /// Enter and Return that no control took click the default button.
   void keyPressEvent(QKeyEvent* event) override;
+  /// Closing the window ends the program's event loop, with every wait
+  /// running inside it, at once.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateBoard();

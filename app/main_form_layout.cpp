@@ -3,6 +3,7 @@
 // fixed place: the window cannot be resized.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolButton>
 
 #include "app/controls.h"
@@ -267,6 +269,18 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // Qt ends the program after its last window is closed by posting a quit,
+  // and a wait or a window that begins before the quit is handled drops it:
+  // a close that came in just as a handler went on to its next wait would be
+  // lost, the program left running. Ending the loop here leaves nothing
+  // pending; every wait that is running, or begins later, returns at once.
+  // (Without a running loop, as in a test that only builds the window,
+  // there is nothing to end.)
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace zarbel
