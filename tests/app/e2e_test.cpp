@@ -184,6 +184,8 @@ class EndToEndTest : public QObject {
     }
     QVERIFY(from >= 0 && to >= 0);
     const QSet<quint64> between = PositionsBetween(frames, Grab(), from, to);
+    qInfo("the answer showed at %lld places between its squares in %lld frames",
+          static_cast<long long>(between.size()), static_cast<long long>(frames.size()));
     QVERIFY2(between.size() >= 10,
              qPrintable(QStringLiteral("%1 places between the squares in %2 frames")
                             .arg(between.size())
