@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace zarbel {
+
 QStringList DataSearchPath() {
   QStringList folders{QDir::currentPath()};
   if (QCoreApplication::instance() != nullptr) {
@@ -26,3 +28,5 @@ QString FindDataFile(const QString& fileName) {
   }
   return {};
 }
+
+}  // namespace zarbel

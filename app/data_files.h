@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace zarbel {
+
 // Where the program finds the files it reads besides itself: the wave files of
 // its sound cues and its help file. Nothing here can be redirected from outside
 // (no environment variables, no command-line options): the places are the
@@ -20,3 +22,5 @@ QStringList DataSearchPath();
 /// one with a path separator or a ".." component is never looked up, so a
 /// caller's text cannot reach outside these folders.
 QString FindDataFile(const QString& fileName);
+
+}  // namespace zarbel

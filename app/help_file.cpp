@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+namespace zarbel {
+
 namespace {
 
 // "{3|text}": a link to topic 3.
@@ -104,3 +106,5 @@ QString HelpTopicToHtml(const HelpTopic& topic) {
   endList();
   return html;
 }
+
+}  // namespace zarbel

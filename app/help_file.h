@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace zarbel {
+
 // The help file "game.HLP" is a UTF-8 text of numbered topics:
 //
 //   % a comment line
@@ -39,3 +41,5 @@ HelpFile ParseHelpFile(const QByteArray& text);
 /// The topic's body as HTML: paragraphs, lists, links as <a href="topic:N">,
 /// every other character escaped.
 QString HelpTopicToHtml(const HelpTopic& topic);
+
+}  // namespace zarbel

@@ -11,6 +11,8 @@
 
 #include "app/data_files.h"
 
+namespace zarbel {
+
 namespace {
 // A help file larger than this is no help file of ours; reading stops there.
 constexpr qint64 kMaxHelpFileSize = 1 << 20;
@@ -129,3 +131,5 @@ void HelpViewer::GoBack() {
   if (history_.isEmpty()) return;
   ShowTopic(history_.takeLast(), false);
 }
+
+}  // namespace zarbel

@@ -10,6 +10,8 @@ class QListWidget;
 class QPushButton;
 class QTextBrowser;
 
+namespace zarbel {
+
 /// A window of its own that shows one topic of a help file at a time, with the
 /// list of topics beside it. It is not modal: the window that opens it goes on
 /// at once. It reports a missing or empty help file itself, in its own text.
@@ -41,3 +43,5 @@ class HelpViewer : public QWidget {
   QTextBrowser* text_;
   QPushButton* back_;
 };
+
+}  // namespace zarbel

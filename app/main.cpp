@@ -18,12 +18,12 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(style);
   }
 
-  TForm1 window;
-  Form1 = &window;
+  zarbel::TForm1 window;
+  zarbel::Form1 = &window;
   // The help window and every other window of the program carry its icon too.
   QApplication::setWindowIcon(window.windowIcon());
   window.show();
   const int result = QApplication::exec();
-  Form1 = nullptr;
+  zarbel::Form1 = nullptr;
   return result;
 }

@@ -5,24 +5,20 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/help_viewer.h"
+#include "app/sound_cues.h"
+#include "app/sound_player.h"
 #include "board/chess_brd.h"
 #include "game/square.h"
 #include "game/tobject.h"
 #include "toolkit/controls.h"
 
-class HelpViewer;
 class QFrame;
 class QLabel;
 class QStatusBar;
 class QToolButton;
-class QtSoundPlayer;
-class SoundPlayer;
 
-using zarbel::TBitBtn;
-using zarbel::TChessBrd;
-using zarbel::TListBox;
-using zarbel::TRadioGroup;
-using zarbel::TSpinEdit;
+namespace zarbel {
 
 /// The application's title, as the desktop shows it for the program.
 inline const QString kApplicationTitle = QStringLiteral("Zarbel Schach Version 1.0");
@@ -34,6 +30,17 @@ inline const QString kTitleLine =
     QStringLiteral("Zarbel Schach Version 1.0 - Schach gegen den Computer");
 inline const QString kCheckText = QStringLiteral("Warnung, der König wird bedroht - SCHACH !");
 inline const QString kMateText = QStringLiteral("Das Spiel ist zu Ende - SCHACH MATT !");
+/// The texts of the other ends of a game.
+inline const QString kStaleMateText = QStringLiteral("Das Spiel ist zu Ende - PATT !");
+inline const QString kRepetitionText =
+    QStringLiteral("Das Spiel ist zu Ende - dreimal dieselbe Stellung, REMIS !");
+inline const QString kNoMatingMaterialText =
+    QStringLiteral("Das Spiel ist zu Ende - zu wenig Material, REMIS !");
+
+/// The ends of a game the status bar tells of, the weightier last: when one
+/// move ends the game in more than one way, the status bar names the weightiest
+/// (a mate that leaves too little material is a mate).
+enum class GameEnd : std::uint8_t { None, NoMatingMaterial, Repetition, StaleMate, Mate };
 
 /// The position a line of the move list stands for: the one right after the
 /// half-move of line `line` (counted from 0), as a move number and the side to
@@ -91,6 +98,9 @@ class TForm1 : public QWidget {
   void Capture(TObject* Sender, Square oldSq, Square newSq, char CapturedPiece);
   void ChessBrd1Schach(TObject* Sender, Square oldSq, Square newSq);
   void ChessBrd1Mate(TObject* Sender, Square oldSq, Square newSq);
+  void ChessBrd1StaleMate(TObject* Sender, Square oldSq, Square newSq);
+  void ChessBrd1ThreefoldPosition(TObject* Sender);
+  void ChessBrd1NoMatingMaterial(TObject* Sender);
   /// Shows the title line, refills the move list from the board (no line
   /// selected, the first line at the top) and plays "credits" while the
   /// engine thinks.
@@ -98,18 +108,25 @@ class TForm1 : public QWidget {
 
   /// Starts the cue `name` and then waits `wait` milliseconds with Delay.
   void Wave(const QString& name, std::int32_t wait);
+  void Wave(Cue cue, std::int32_t wait);
   /// Waits `wait` milliseconds while every event is handled (handlers may run
   /// inside); 0 or less returns at once without handling any.
   void Delay(std::int32_t wait);
 
   /// The text of the status bar's panel.
   QString StatusText() const;
+  /// The end of the game the status bar tells of; None while it shows the
+  /// title line or the check text.
+  GameEnd ShownGameEnd() const { return shownEnd_; }
   /// The help window, once "&Hilfe anzeigen" has opened it; else nullptr.
   HelpViewer* HelpWindow() const { return help_; }
 
  protected:
   /// Enter and Return that no control took click the default button.
   void keyPressEvent(QKeyEvent* event) override;
+  /// Closing the window ends the program's event loop, with every wait
+  /// running inside it, at once.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateBoard();
@@ -119,12 +136,18 @@ class TForm1 : public QWidget {
   void SetKeyboardOrder();
   void ConnectHandlers();
   void SetStatus(const QString& text);
+  /// Tells of `end` with its text and cue, unless the status bar already
+  /// tells of an end at least as weighty.
+  void ShowGameEnd(GameEnd end);
 
   std::unique_ptr<QtSoundPlayer> ownPlayer_;
   SoundPlayer* player_;
   QLabel* statusPanel_ = nullptr;
   HelpViewer* help_ = nullptr;
+  GameEnd shownEnd_ = GameEnd::None;
 };
 
 /// The application's main window, set by main() for the program's life.
 extern TForm1* Form1;
+
+}  // namespace zarbel

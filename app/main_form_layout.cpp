@@ -3,6 +3,7 @@
 // fixed place: the window cannot be resized.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolButton>
 
 #include "app/edge_docking.h"
@@ -21,7 +23,7 @@
 #include "board/chess_brd.h"
 #include "resources/resource_paths.h"
 
-using namespace zarbel;
+namespace zarbel {
 
 namespace {
 
@@ -128,7 +130,10 @@ void TForm1::ApplyBoardSettings() {
   // are filled into the board's own objects, without a setter or a repaint.
   TChessBrd* board = ChessBrd1;
   board->SetAnimateMoves(true);
-  board->SetAnimationDelay(0);
+  // Each one-pixel step of a slide lasts at least 3 ms: e2-e4 (83 steps) glides
+  // for about a quarter of a second, a knight's move (125 steps) for under
+  // two fifths, on any machine fast enough to move the piece within a step.
+  board->SetAnimationDelay(2);
   board->SetBoardLines(true);
   board->FillBorderBitmap(QImage(QString::fromLatin1(zarbel::resources::kMarbleTexture)));
   board->SetBorderColor(TColor::FromRgb(255, 255, 0));
@@ -264,6 +269,14 @@ void TForm1::ConnectHandlers() {
   ChessBrd1->OnMate = [this](TObject* sender, Square from, Square to) {
     ChessBrd1Mate(sender, from, to);
   };
+  // The draws are told one by one, each with its reason. OnDraw stays without
+  // a handler: a handled draw would mark the game over, and the engine is not
+  // stopped while it is, yet play goes on after a draw by material.
+  ChessBrd1->OnStaleMate = [this](TObject* sender, Square from, Square to) {
+    ChessBrd1StaleMate(sender, from, to);
+  };
+  ChessBrd1->OnThreefoldPosition = [this](TObject* sender) { ChessBrd1ThreefoldPosition(sender); };
+  ChessBrd1->OnNoMatingMaterial = [this](TObject* sender) { ChessBrd1NoMatingMaterial(sender); };
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -275,3 +288,17 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   }
   QWidget::keyPressEvent(event);
 }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // Qt ends the program after its last window is closed by posting a quit,
+  // and a wait or a window that begins before the quit is handled drops it:
+  // a close that came in just as a handler went on to its next wait would be
+  // lost, the program left running. Ending the loop here leaves nothing
+  // pending; every wait that is running, or begins later, returns at once.
+  // (Without a running loop, as in a test that only builds the window,
+  // there is nothing to end.)
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+}  // namespace zarbel

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+namespace zarbel {
+
 namespace {
 constexpr int kGlyph = 16;
 
@@ -29,3 +31,5 @@ QIcon PushButtonIcon(const QString& path) {
   if (pixmap.isNull()) return {};
   return QIcon(pixmap);
 }
+
+}  // namespace zarbel

@@ -4,12 +4,19 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace zarbel {
+
 namespace {
 constexpr qsizetype kMaxFileNameLength = 255;
 }
 
 QString CueFileName(const QString& name) {
   return (name + QStringLiteral(".wav")).left(kMaxFileNameLength);
+}
+
+QString CueFileName(Cue cue) {
+  const std::string_view name = CueName(cue);
+  return CueFileName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void ResponsiveDelay(std::int32_t waitMs) {
@@ -26,3 +33,5 @@ void ResponsiveDelay(std::int32_t waitMs) {
   timer.start(waitMs);
   loop.exec(QEventLoop::AllEvents);
 }
+
+}  // namespace zarbel

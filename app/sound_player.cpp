@@ -6,6 +6,8 @@
 
 #include "app/data_files.h"
 
+namespace zarbel {
+
 QtSoundPlayer::QtSoundPlayer(std::function<void()> fallback, QObject* parent)
     : QObject(parent), fallback_(std::move(fallback)) {
   if (!fallback_) fallback_ = [] { QApplication::beep(); };
@@ -57,3 +59,5 @@ void QtSoundPlayer::OnStatusChanged(QSoundEffect* effect) {
 void QtSoundPlayer::Fallback() {
   fallback_();
 }
+
+}  // namespace zarbel

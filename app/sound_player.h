@@ -7,6 +7,8 @@
 
 class QSoundEffect;
 
+namespace zarbel {
+
 /// Starts sound cues. The main window plays every cue through one of these, so
 /// that tests can put a recorder in place of the loudspeaker.
 class SoundPlayer {
@@ -48,3 +50,5 @@ class QtSoundPlayer : public QObject, public SoundPlayer {
   QHash<QString, QSoundEffect*> effects_;  // children of this object
   QSoundEffect* current_ = nullptr;
 };
+
+}  // namespace zarbel

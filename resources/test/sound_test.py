@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the nine sound cues: format, length, level and soft edges.
+"""Checks the sound cues: format, length, level and soft edges.
 
-Usage: sound_test.py <sound folder>
+Usage: sound_test.py <sound folder> <cue>...
+(the build passes the cues of the table in app/sound_cues.h)
 """
 
 import struct
@@ -11,10 +12,11 @@ import wave
 from pathlib import Path
 
 FOLDER = Path(".")
-# Cue name: the longest it may last, in seconds. The camera cue accompanies a
-# wait of 1.2 s; every other cue marks a click or an event and must be brief.
-CUES = {"Click001": 0.7, "hotclik": 0.7, "Click006": 0.7, "next": 0.7, "camera1": 1.1,
-        "credits": 0.7, "error": 0.7, "tot": 0.7, "laser": 0.7}
+CUES = []
+# The longest a cue may last, in seconds. The camera cue accompanies a wait of
+# 1.2 s; every other cue marks a click or an event and must be brief.
+LONGEST = {"camera1": 1.1}
+BRIEF = 0.7
 FULL = 32768
 
 
@@ -28,7 +30,8 @@ def read(name):
 
 class SoundCues(unittest.TestCase):
     def test_every_cue_is_short_mono_16_bit_pcm(self):
-        for name, longest in CUES.items():
+        for name in CUES:
+            longest = LONGEST.get(name, BRIEF)
             with self.subTest(cue=name):
                 params, samples = read(name)
                 self.assertEqual(params.nchannels, 1)
@@ -68,8 +71,10 @@ class SoundCues(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
         sys.exit(2)
-    FOLDER = Path(sys.argv.pop())
+    FOLDER = Path(sys.argv[1])
+    CUES = sys.argv[2:]
+    del sys.argv[1:]
     unittest.main()

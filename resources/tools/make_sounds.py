@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Synthesises the program's nine sound cues as wave files.
+"""Synthesises the program's sound cues as wave files.
 
 Usage: make_sounds.py <folder>    (normally resources/sounds)
+
+The cues are those of the table in app/sound_cues.h, the one list of them;
+each has a maker below, and a cue without one (or a maker without a cue) is
+an error.
 
 Every cue is built from sine partials, shaped noise and frequency sweeps,
 given a soft raised-cosine attack and release so that it starts and ends at
@@ -11,11 +15,14 @@ seeded generator, so the files come out the same on every run.
 
 import math
 import random
+import re
 import struct
 import sys
 import wave
 from pathlib import Path
 
+CUE_HEADER = Path(__file__).resolve().parents[2] / "app" / "sound_cues.h"
+CUE_ENTRY = re.compile(r'^ *\{Cue::\w+, "(\w+)"\}')
 RATE = 22050
 PEAK = 0.5  # of full scale: loud enough, far from clipping
 
@@ -164,9 +171,16 @@ def laser():
                 vibrato=(0.06, 45))
 
 
+def remis():
+    # A drawn game: the same open fifth struck twice, neither rising nor falling.
+    chord = ((1, 1.0), (1.5, 0.7), (2, 0.3), (3, 0.1))
+    return mix((0.00, tone(note("D5"), 0.26, decay=9, partials=chord), 0.8),
+               (0.22, tone(note("D5"), 0.40, decay=7, partials=chord), 0.8))
+
+
 # name: (maker, attack in s, release in s, peak as a fraction of full scale).
 # The buzz and the frequent thinking cue are kept quieter than the rest.
-CUES = {
+MAKERS = {
     "Click001": (click001, 0.005, 0.02, PEAK),
     "hotclik": (hotclik, 0.005, 0.03, PEAK),
     "Click006": (click006, 0.005, 0.08, PEAK),
@@ -176,7 +190,14 @@ CUES = {
     "error": (error, 0.005, 0.04, 0.32),
     "tot": (tot, 0.005, 0.15, PEAK),
     "laser": (laser, 0.005, 0.05, 0.45),
+    "remis": (remis, 0.005, 0.12, PEAK),
 }
+
+
+def cue_names(header=CUE_HEADER):
+    """The cue names of the table in the program's cue header, in its order."""
+    with open(header, encoding="utf-8") as f:
+        return [m.group(1) for m in map(CUE_ENTRY.match, f) if m]
 
 
 def write(path, samples):
@@ -192,9 +213,15 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
+    names = cue_names()
+    if set(names) != set(MAKERS):
+        print(f"cues without a maker: {sorted(set(names) - set(MAKERS))}, "
+              f"makers without a cue: {sorted(set(MAKERS) - set(names))}", file=sys.stderr)
+        return 1
     folder = Path(argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    for name, (make, attack, release, peak) in CUES.items():
+    for name in names:
+        make, attack, release, peak = MAKERS[name]
         samples = normalise(envelope(make(), attack, release), peak)
         write(folder / (name + ".wav"), samples)
         print(f"{name + '.wav':14} {len(samples) / RATE * 1000:5.0f} ms")

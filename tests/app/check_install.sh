@@ -3,10 +3,17 @@
 # its desktop entry, its icon and its AppStream metadata land where the program
 # and the desktops look for them: the data in share/zarbel-schach beside the
 # program's bin folder, the icon in the hicolor theme.
-# Usage: check_install.sh BUILD_DIR APPSTREAM_ID
+# Usage: check_install.sh BUILD_DIR APPSTREAM_ID CUE... (the sound cues whose files belong)
 set -euo pipefail
 build=$1
 appstream_id=$2
+shift 2
+if [ $# -eq 0 ]; then
+  echo "no sound cues given" >&2
+  exit 2
+fi
+cue_files=()
+for cue in "$@"; do cue_files+=("share/zarbel-schach/$cue.wav"); done
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -16,8 +23,7 @@ for size in 16 24 32 48 64 128 256; do
   icons+=("share/icons/hicolor/${size}x${size}/apps/zarbel-schach.png")
 done
 for file in bin/zarbel-schach share/applications/zarbel-schach.desktop \
-            share/zarbel-schach/game.HLP \
-            share/zarbel-schach/{Click001,hotclik,Click006,next,camera1,credits,error,tot,laser}.wav \
+            share/zarbel-schach/game.HLP "${cue_files[@]}" \
             "${icons[@]}" share/icons/hicolor/scalable/apps/zarbel-schach.svg \
             "share/metainfo/$appstream_id.metainfo.xml"; do
   if [ ! -f "$prefix/$file" ]; then

@@ -30,6 +30,8 @@ QList<int> DarkRows(const QImage& image, int x, int limit) {
 
 }  // namespace
 
+using namespace zarbel;
+
 class ControlsTest : public QObject {
   Q_OBJECT
 

@@ -1,7 +1,9 @@
 // The real program as a person uses it: started from its build folder on an X
 // server without a window manager (run_e2e.sh), driven with the real pointer
 // through xdotool, and checked from screenshots. The steps build on each other
-// and run in the order written.
+// and run in the order written; the close cases at the end each start a
+// program of their own. Frames that must be caught quickly (a glide) are read
+// straight from the X server.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,9 +11,18 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <cstring>
+#include <functional>
 
 #include "app/main_form.h"
+
+// Xlib last: its macros (Bool, None, Status) must not reach the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+using namespace zarbel;
 
 namespace {
 
@@ -44,19 +55,18 @@ class EndToEndTest : public QObject {
     shots_ = qEnvironmentVariable("ZARBEL_E2E_SHOTS");
     QVERIFY(QFileInfo(game_).isExecutable());
     QVERIFY(QDir().mkpath(shots_));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the real X server, not offscreen
-    process_.setProcessEnvironment(env);
-    // Started from its folder, where the build put its sounds and help file.
-    process_.setWorkingDirectory(QFileInfo(game_).absolutePath());
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(game_, {});
+    display_ = XOpenDisplay(nullptr);
+    QVERIFY(display_ != nullptr);
+    StartGame(process_);
     QVERIFY(process_.waitForStarted(10000));
   }
 
   void cleanupTestCase() {
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
+    if (process_.state() != QProcess::NotRunning) {
+      process_.terminate();
+      if (!process_.waitForFinished(5000)) process_.kill();
+    }
+    if (display_ != nullptr) XCloseDisplay(display_);
   }
 
   void windowIsFoundByItsTitle() {
@@ -108,6 +118,7 @@ class EndToEndTest : public QObject {
     const QImage shot = Save(QStringLiteral("start.png"));
     QCOMPARE(ListLines(shot), 0);
     start_ = shot;
+    titleText_ = StatusPanel(shot);
     // The window alone, as software centres show it (the AppStream metadata's
     // screenshot).
     QVERIFY(shot.save(QDir(shots_).filePath(QStringLiteral("main-window.png"))));
@@ -251,6 +262,113 @@ class EndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Shot(), check_, 5000);
   }
 
+  // The computer's answer glides: frames read from the screen while it moves
+  // show its piece at many places between the two squares.
+  void computersAnswerGlides() {
+    Click(376 + 24 + 56, 264 + 12);  // "&Neues Spiel": Black is the computer again
+    QTRY_COMPARE_WITH_TIMEOUT(BoardOccupancy(Grab()), Initial(), 5000);
+    QTest::qWait(400);
+    QuickDrag(QStringLiteral("d2"), QStringLiteral("d4"));
+    QList<QImage> frames;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+      QImage frame = Grab();
+      if (frames.isEmpty() || frame != frames.last()) frames << frame;
+    }
+    Occupancy afterD4 = Initial();
+    afterD4[Index(QStringLiteral("d2"))] = QLatin1Char('.');
+    afterD4[Index(QStringLiteral("d4"))] = QLatin1Char('x');
+    const Occupancy answered =
+        Settled([&](const Occupancy& o) { return Differences(o, afterD4) == 2; }, 20000);
+    QCOMPARE(Differences(answered, afterD4), 2);
+    int from = -1;
+    int to = -1;
+    for (int i = 0; i < 64; ++i) {
+      if (answered[i] != afterD4[i]) (answered[i] == QLatin1Char('.') ? from : to) = i;
+    }
+    QVERIFY(from >= 0 && to >= 0);
+    const QSet<quint64> between = PositionsBetween(frames, Grab(), from, to);
+    qInfo("the answer showed at %lld places between its squares in %lld frames",
+          static_cast<long long>(between.size()), static_cast<long long>(frames.size()));
+    QVERIFY2(between.size() >= 10,
+             qPrintable(QStringLiteral("%1 places between the squares in %2 frames")
+                            .arg(between.size())
+                            .arg(frames.size())));
+  }
+
+  void mateIsTold() {
+    NewTwoPersonGame();
+    Play({"f2f3", "e7e5", "g2g4", "d8h4"});
+    mateText_ = SettledStatus();
+    QVERIFY(mateText_ != titleText_);
+  }
+
+  void stalemateIsTold() {
+    NewTwoPersonGame();
+    Play({"e2e3", "a7a5", "d1h5", "a8a6", "h5a5", "h7h5", "h2h4", "a6h6", "a5c7", "f7f6", "c7d7",
+          "e8f7", "d7b7", "d8d3", "b7b8", "d3h7", "b8c8", "f7g6", "c8e6"});
+    stalemateText_ = SettledStatus();
+    QVERIFY(stalemateText_ != titleText_);
+    QVERIFY(stalemateText_ != mateText_);
+  }
+
+  void repetitionIsTold() {
+    NewTwoPersonGame();
+    Play({"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"});
+    repetitionText_ = SettledStatus();
+    for (const QImage& other : {titleText_, mateText_, stalemateText_})
+      QVERIFY(repetitionText_ != other);
+    // Every move is refused now; the text stays.
+    QuickDrag(QStringLiteral("e2"), QStringLiteral("e4"));
+    QTest::qWait(400);
+    QCOMPARE(BoardOccupancy(Grab()), Initial());
+    QCOMPARE(StatusPanel(Grab()), repetitionText_);
+  }
+
+  void bareKingsAreTold() {
+    NewTwoPersonGame();
+    Play({"g1h3", "g7g5", "h3g5", "f7f6", "g5h7", "h8h7", "f2f3", "h7h2", "h1h2", "g8h6",
+          "h2h6", "f8h6", "b2b4", "h6d2", "e1d2", "a7a5", "b4a5", "a8a5", "g2g4", "a5a2",
+          "a1a2", "f6f5", "g4f5", "e7e6", "f5e6", "d7e6", "d2c3", "d8d1", "a2a8", "d1e2",
+          "a8b8", "e2c2", "c3c2", "c7c5", "b8b7", "c8b7", "b1d2", "b7f3", "d2f3", "c5c4",
+          "f1c4", "e8e7", "c4e6", "e7e6", "f3e5", "e6e5", "c1f4", "e5f4"});
+    QCOMPARE(BoardOccupancy(Grab()).count(QLatin1Char('x')), 2);
+    bareKingsText_ = SettledStatus();
+    for (const QImage& other : {titleText_, mateText_, stalemateText_, repetitionText_})
+      QVERIFY(bareKingsText_ != other);
+    Save(QStringLiteral("bare_kings.png"));
+  }
+
+  // The computer plays both sides at strength 1 until the game ends; then the
+  // status bar says how it ended.
+  void autoplayEndsWithAText() {
+    Click(376 + 24 + 56, 264 + 12);  // "&Neues Spiel"
+    QTRY_COMPARE_WITH_TIMEOUT(BoardOccupancy(Grab()), Initial(), 5000);
+    Click(376 + 40 + 12, 344 + 12);  // "Autoplay starten"
+    QElapsedTimer clock;
+    clock.start();
+    Occupancy last;
+    qint64 unchangedSince = 0;
+    while (clock.elapsed() < 240000) {
+      QTest::qWait(500);
+      const Occupancy now = BoardOccupancy(Grab());
+      if (now != last) {
+        last = now;
+        unchangedSince = clock.elapsed();
+      } else if (clock.elapsed() - unchangedSince > 4000) {
+        break;
+      }
+    }
+    // (Compared as read from the X server, like the texts it is compared with.)
+    const QImage shown = SettledStatus();
+    Save(QStringLiteral("autoplay_end.png"));
+    Click(376 + 72 + 12, 344 + 12);  // "Autoplay anhalten"
+    QVERIFY2(clock.elapsed() < 240000, "the game did not end");
+    QVERIFY(shown == mateText_ || shown == stalemateText_ || shown == repetitionText_ ||
+            shown == bareKingsText_);
+  }
+
   void helpOpensBesideTheWindow() {
     Click(376 + 24 + 56, 296 + 12);  // "&Hilfe anzeigen"
     QTRY_VERIFY_WITH_TIMEOUT(!FindWindow(QStringLiteral("^Zarbel Schach - Hilfe$")).isEmpty(),
@@ -259,6 +377,80 @@ class EndToEndTest : public QObject {
     Save(QStringLiteral("help.png"));
     // The main window goes on: a click on the board's frame still finds it alive.
     QVERIFY(process_.state() == QProcess::Running);
+  }
+
+  // The first close request ends the program, also with the help window open.
+  void closeWithTheHelpOpenEndsTheProgram() {
+    SendClose(window_);
+    QVERIFY(process_.waitForFinished(10000));
+    QCOMPARE(process_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process_.exitCode(), 0);
+  }
+
+  // A close request ends the program at once whatever the window is doing:
+  // each case starts a program of its own, does its part and asks the window
+  // to close, a few times over to catch a race.
+  void closeRequestAlwaysEndsTheProgram_data() {
+    QTest::addColumn<QString>("when");
+    for (const char* when :
+         {"idle", "inside the wait of Autoplay starten", "inside the waits of Neues Spiel",
+          "during the computer's glide", "while the computer thinks at strength 5",
+          "during autoplay", "during a drag", "with the help window open"}) {
+      QTest::newRow(when) << QString::fromLatin1(when);
+    }
+  }
+  void closeRequestAlwaysEndsTheProgram() {
+    QFETCH(QString, when);
+    for (int round = 0; round < 3; ++round) {
+      QProcess game;
+      StartGame(game);
+      QVERIFY(game.waitForStarted(10000));
+      QString window;
+      QTRY_VERIFY_WITH_TIMEOUT(!(window = FindWindowOf(game)).isEmpty(), 20000);
+      const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+      origin_ = QPoint(Field(info, QStringLiteral("Absolute upper-left X")),
+                       Field(info, QStringLiteral("Absolute upper-left Y")));
+      QTRY_COMPARE_WITH_TIMEOUT(BoardOccupancy(Grab()), Initial(), 10000);
+      bool releaseButton = false;
+      if (when == QStringLiteral("inside the wait of Autoplay starten")) {
+        Click(376 + 40 + 12, 344 + 12);
+        QTest::qWait(300);
+      } else if (when == QStringLiteral("inside the waits of Neues Spiel")) {
+        // Around the end of its first wait, where the next one begins.
+        Click(376 + 24 + 56, 264 + 12);
+        QTest::qWait(150 * round);
+      } else if (when == QStringLiteral("during the computer's glide")) {
+        QuickDrag(QStringLiteral("e2"), QStringLiteral("e4"));
+        QTest::qWait(40 * round);
+      } else if (when == QStringLiteral("while the computer thinks at strength 5")) {
+        for (int i = 0; i < 4; ++i) Click(376 + 104 + 33 - 6, 136 + 6);  // the up button
+        QTest::qWait(1500);
+        QuickDrag(QStringLiteral("e2"), QStringLiteral("e4"));
+        QTest::qWait(50 + 100 * round);
+      } else if (when == QStringLiteral("during autoplay")) {
+        Click(376 + 40 + 12, 344 + 12);
+        QTest::qWait(1500 + 700 * round);
+      } else if (when == QStringLiteral("during a drag")) {
+        const QPoint a = SquareCentre(QStringLiteral("e2"));
+        Xdotool({QStringLiteral("mousemove"), QString::number(a.x()), QString::number(a.y()),
+                 QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                 QStringLiteral("0.05"), QStringLiteral("mousemove"), QString::number(a.x()),
+                 QString::number(a.y() - 30)});
+        releaseButton = true;
+        QTest::qWait(100);
+      } else if (when == QStringLiteral("with the help window open")) {
+        Click(376 + 24 + 56, 296 + 12);
+        QTRY_VERIFY_WITH_TIMEOUT(!FindWindow(QStringLiteral("^Zarbel Schach - Hilfe$")).isEmpty(),
+                                 10000);
+      }
+      SendClose(window);
+      const bool ended = game.waitForFinished(10000);
+      if (releaseButton) Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+      if (!ended) game.kill();
+      QVERIFY2(ended, qPrintable(QStringLiteral("round %1: still running").arg(round)));
+      QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(game.exitCode(), 0);
+    }
   }
 
  private:
@@ -396,6 +588,172 @@ class EndToEndTest : public QObject {
     QTest::qWait(500);  // the drop's cue waits nothing, but the board repaints
   }
 
+  void StartGame(QProcess& game) const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the real X server, not offscreen
+    game.setProcessEnvironment(env);
+    // Started from its folder, where the build put its sounds and help file.
+    game.setWorkingDirectory(QFileInfo(game_).absolutePath());
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(game_, {});
+  }
+
+  static QString FindWindowOf(const QProcess& game) {
+    return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--pid"), QString::number(game.processId()),
+                    QStringLiteral("--name"), QStringLiteral("Zarbel Schach - nur")})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+        .value(0);
+  }
+
+  // What a window manager sends when the user closes a window: the window's
+  // WM_DELETE_WINDOW protocol message.
+  void SendClose(const QString& window) const {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.toULong();
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, event.xclient.window, False, NoEventMask, &event);
+    XFlush(display_);
+  }
+
+  // The main window as the X server shows it now; far quicker than a
+  // screenshot through a tool, so that a glide yields many frames.
+  QImage Grab() const {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), origin_.x(), origin_.y(), 532,
+                              395, AllPlanes, ZPixmap);
+    if (image == nullptr) return {};
+    QImage result(532, 395, QImage::Format_RGB32);
+    for (int y = 0; y < 395; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+      if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst) {
+        std::memcpy(line, image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                    532 * 4);
+        for (int x = 0; x < 532; ++x) line[x] |= 0xff000000u;
+      } else {
+        for (int x = 0; x < 532; ++x) {
+          line[x] = static_cast<QRgb>(XGetPixel(image, x, y)) | 0xff000000u;
+        }
+      }
+    }
+    XDestroyImage(image);
+    return result;
+  }
+
+  // The status panel once it has stood still for half a second.
+  QImage SettledStatus() const {
+    QImage previous;
+    for (int i = 0; i < 20; ++i) {
+      const QImage now = StatusPanel(Grab());
+      if (now == previous) return now;
+      previous = now;
+      QTest::qWait(500);
+    }
+    return previous;
+  }
+
+  // The top-left corner of a square in the window.
+  static QPoint SquareCorner(int index) {
+    return {kBorder + (index % 8) * kSquare, kBorder + (index / 8) * kSquare};
+  }
+
+  // Where the piece that moved from square `from` to `to` shows in `frames`:
+  // its picture, taken from `settled` where it now stands, is looked for at
+  // every place of the rectangle the two squares span; places where it is
+  // found, other than the two squares themselves, are returned.
+  static QSet<quint64> PositionsBetween(const QList<QImage>& frames, const QImage& settled,
+                                        int from, int to) {
+    // The piece stands centred, 2 pixels in from the corner; it floats with
+    // its picture's corner on the point it is moved to.
+    const QPoint a = SquareCorner(from);
+    const QPoint b = SquareCorner(to);
+    const QPoint drawn = b + QPoint(2, 2);
+    QList<QPoint> mask;
+    for (int y = 0; y < 36; ++y) {
+      for (int x = 0; x < 36; ++x) {
+        const QColor c = settled.pixelColor(drawn + QPoint(x, y));
+        const bool yellow = c.red() > 220 && c.green() > 220 && c.blue() < 60;
+        const bool blue = c.red() < 60 && c.green() < 60 && c.blue() > 200;
+        if (!yellow && !blue) mask << QPoint(x, y);
+      }
+    }
+    QSet<quint64> found;
+    if (mask.size() < 50) return found;
+    const QRect span = QRect(a, b).normalized();
+    for (const QImage& frame : frames) {
+      int bestHits = 0;
+      QPoint best;
+      for (int y = span.top(); y <= span.bottom(); ++y) {
+        for (int x = span.left(); x <= span.right(); ++x) {
+          int hits = 0;
+          int misses = 0;
+          for (const QPoint& m : mask) {
+            if (frame.pixel(QPoint(x, y) + m) == settled.pixel(drawn + m)) {
+              ++hits;
+            } else if (++misses * 10 > mask.size()) {
+              break;
+            }
+          }
+          if (hits > bestHits) {
+            bestHits = hits;
+            best = QPoint(x, y);
+          }
+        }
+      }
+      if (bestHits * 10 >= mask.size() * 9 && best != a && best != b) {
+        found.insert(static_cast<quint64>(best.x()) << 32 | static_cast<quint32>(best.y()));
+      }
+    }
+    return found;
+  }
+
+  // A drag as quick as a practised hand, in one run of xdotool.
+  void QuickDrag(const QString& from, const QString& to) {
+    const QPoint a = SquareCentre(from);
+    const QPoint b = SquareCentre(to);
+    QStringList steps{QStringLiteral("mousemove"), QString::number(a.x()),
+                      QString::number(a.y()),      QStringLiteral("sleep"),
+                      QStringLiteral("0.04"),      QStringLiteral("mousedown"),
+                      QStringLiteral("1")};
+    for (int i = 1; i <= 3; ++i) {
+      const QPoint p = a + (b - a) * i / 3;
+      steps << QStringLiteral("sleep") << QStringLiteral("0.03") << QStringLiteral("mousemove")
+            << QString::number(p.x()) << QString::number(p.y());
+    }
+    steps << QStringLiteral("sleep") << QStringLiteral("0.04") << QStringLiteral("mouseup")
+          << QStringLiteral("1");
+    Xdotool(steps);
+  }
+
+  // Plays moves such as "e2e4" by quick drags, each once the one before it
+  // stands on the board.
+  void Play(std::initializer_list<const char*> moves) {
+    for (const char* move : moves) {
+      const QString text = QString::fromLatin1(move);
+      const QString from = text.left(2);
+      const QString to = text.mid(2, 2);
+      QuickDrag(from, to);
+      QTRY_VERIFY2_WITH_TIMEOUT(
+          [&] {
+            const Occupancy o = BoardOccupancy(Grab());
+            return o[Index(from)] == QLatin1Char('.') && o[Index(to)] == QLatin1Char('x');
+          }(),
+          move, 3000);
+    }
+  }
+
+  // A new game for two people at one board.
+  void NewTwoPersonGame() {
+    Click(376 + 24 + 56, 264 + 12);  // "&Neues Spiel" makes Black the computer again
+    QTRY_COMPARE_WITH_TIMEOUT(BoardOccupancy(Grab()), Initial(), 5000);
+    QTest::qWait(400);
+    Click(376 + 24 + 20, 72 + 26);  // Black: "Mensch"
+    QTest::qWait(500);
+  }
+
   QString game_;
   QString shots_;
   QProcess process_;
@@ -404,6 +762,13 @@ class EndToEndTest : public QObject {
   Occupancy afterE4_;
   QImage start_;
   QImage check_;
+  Display* display_ = nullptr;
+  // The status panel as each text shows it.
+  QImage titleText_;
+  QImage mateText_;
+  QImage stalemateText_;
+  QImage repetitionText_;
+  QImage bareKingsText_;
 };
 
 QTEST_GUILESS_MAIN(EndToEndTest)

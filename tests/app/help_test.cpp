@@ -13,6 +13,8 @@
 #include "app/help_file.h"
 #include "app/help_viewer.h"
 
+using namespace zarbel;
+
 namespace {
 QByteArray ReadOurHelpFile() {
   QFile file(QStringLiteral(ZARBEL_TEST_HELP_FILE));

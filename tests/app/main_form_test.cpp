@@ -23,6 +23,8 @@
 
 using namespace zarbel;
 
+using namespace zarbel;
+
 namespace {
 const QString kInitial =
     QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR");
@@ -83,6 +85,9 @@ class MainFormTest : public QObject {
     QCOMPARE(b.SquareColorDark(), TColor::FromRgb(0, 0, 255));
     QCOMPARE(b.DisplayCoords(), CoordSet::All());
     QVERIFY(b.BoardLines());
+    // The computer's moves glide visibly: at least 3 ms for each pixel.
+    QVERIFY(b.AnimateMoves());
+    QCOMPARE(b.AnimationDelay(), 2);
     QCOMPARE(b.CoordFont().PixelHeight(), 9);
     QCOMPARE(b.CoordFont().Color, clWhite);
   }
@@ -451,11 +456,116 @@ class MainFormTest : public QObject {
     QCOMPARE(player_->files, cues);
     QCOMPARE(form_->StatusText(), status);
     QCOMPARE(form_->ListBox1->count(), 1);
-    // The next legal move brings the title line back.
+    // The next legal move brings the title line back. (The king steps aside:
+    // taking the queen would leave bare kings, a draw with a text of its own.)
     if (status != kMateText) {
-      QVERIFY(b.MakeMove(Square::E8, status == kCheckText ? Square::D7 : Square::F8) ||
-              b.MakeMove(Square::E7, Square::E5));
+      QVERIFY(b.MakeMove(Square::E8, Square::F8) || b.MakeMove(Square::E7, Square::E5));
       QCOMPARE(form_->StatusText(), kTitleLine);
+    }
+  }
+
+  // Every end of a game is told in the status bar with a cue; when a move ends
+  // it in more than one way, the weightiest end is told.
+  void gameEndsAreTold_data() {
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("cues");
+    QTest::addColumn<QString>("status");
+    const QString remis = QStringLiteral("remis.wav");
+    QTest::newRow("stalemate") << Ranks({"       k", "     K  ", "        ", "      Q ", "        ",
+                                         "        ", "        ", "        "})
+                               << int(Square::G5) << int(Square::G6) << QStringList{remis}
+                               << kStaleMateText;
+    QTest::newRow("capture leaves bare kings")
+        << Ranks({"    k   ", "        ", "        ", "        ", "        ", "        ",
+                  "    p   ", "   K    "})
+        << int(Square::D1) << int(Square::E2) << QStringList{QStringLiteral("laser.wav"), remis}
+        << kNoMatingMaterialText;
+    QTest::newRow("quiet move, bishop against knight")
+        << Ranks({" n  k   ", "        ", "        ", "        ", "        ", "        ",
+                  "        ", "  B K   "})
+        << int(Square::C1) << int(Square::D2) << QStringList{remis} << kNoMatingMaterialText;
+    QTest::newRow("check without mating material")
+        << Ranks({"    k   ", "        ", "        ", "        ", "        ", "        ",
+                  "        ", "    KB  "})
+        << int(Square::F1) << int(Square::B5) << QStringList{QStringLiteral("error.wav"), remis}
+        << kNoMatingMaterialText;
+    QTest::newRow("smothered mate without mating material")
+        << Ranks({"      nk", "       n", "      K ", "      N ", "        ", "        ",
+                  "        ", "        "})
+        << int(Square::G5) << int(Square::F7)
+        << QStringList{QStringLiteral("error.wav"), QStringLiteral("tot.wav")} << kMateText;
+  }
+  void gameEndsAreTold() {
+    QFETCH(QString, position);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, cues);
+    QFETCH(QString, status);
+    TChessBrd& b = *form_->ChessBrd1;
+    b.SetComputerPlaysBlack(false);
+    b.SetPosition(position);
+    b.SetWhiteToMove(true);
+    player_->Clear();
+    QVERIFY(b.MakeMove(ToSquare(from), ToSquare(to)));
+    QCOMPARE(player_->files, cues);
+    QCOMPARE(form_->StatusText(), status);
+    // The text stays while nothing is played: a stop of the engine leaves it.
+    QTest::mouseClick(form_->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(form_->StatusText(), status);
+    // Taking the move back leaves the end behind.
+    QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(form_->StatusText(), kTitleLine);
+    QCOMPARE(form_->ShownGameEnd(), GameEnd::None);
+  }
+
+  // The knights go out and back twice: the start position stands for the third
+  // time and every move is refused from then on, which the status bar says.
+  void repetitionIsToldUntilAListClickLeavesIt() {
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    b.SetComputerPlaysBlack(false);
+    const Square moves[][2] = {{Square::G1, Square::F3},
+                               {Square::G8, Square::F6},
+                               {Square::F3, Square::G1},
+                               {Square::F6, Square::G8}};
+    for (int round = 0; round < 2; ++round) {
+      for (const auto& move : moves) QVERIFY(b.MakeMove(move[0], move[1]));
+    }
+    QCOMPARE(f.StatusText(), kRepetitionText);
+    QCOMPARE(player_->files.last(), QStringLiteral("remis.wav"));
+    QVERIFY(!b.MakeMove(Square::E2, Square::E4));
+    QCOMPARE(f.StatusText(), kRepetitionText);
+    // Clicking an earlier line goes back to a position with moves again.
+    const QRect rect = f.ListBox1->visualItemRect(f.ListBox1->item(3));
+    QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(f.StatusText(), kTitleLine);
+    QVERIFY(b.MakeMove(Square::E2, Square::E4));
+  }
+
+  void newGameEndsTheTextOfAnEnd() {
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    b.SetComputerPlaysBlack(false);
+    b.SetPosition(Ranks({"       k", "     K  ", "        ", "      Q ", "        ", "        ",
+                         "        ", "        "}));
+    b.SetWhiteToMove(true);
+    QVERIFY(b.MakeMove(Square::G5, Square::G6));
+    QCOMPARE(f.StatusText(), kStaleMateText);
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    QCOMPARE(f.StatusText(), kTitleLine);
+    QCOMPARE(f.ShownGameEnd(), GameEnd::None);
+  }
+
+  // Every status text fits the status bar's panel in the window's own font.
+  void statusTextsFitThePanel() {
+    const auto* panel = form_->StatusBar1->findChild<QLabel*>();
+    QVERIFY(panel != nullptr);
+    for (const QString& text : {kTitleLine, kCheckText, kMateText, kStaleMateText, kRepetitionText,
+                                kNoMatingMaterialText}) {
+      const int room = panel->contentsRect().width();
+      QVERIFY2(panel->fontMetrics().horizontalAdvance(text) <= room, qPrintable(text));
     }
   }
 

@@ -16,6 +16,8 @@
 #include "app/sound_player.h"
 #include "tests/app/wav_writer.h"
 
+using namespace zarbel;
+
 namespace {
 
 constexpr int kRate = 8000;    // recording rate, samples per second

@@ -9,7 +9,7 @@
 
 /// A SoundPlayer that only notes which cue was started and when, in
 /// milliseconds since its creation.
-class RecordingPlayer : public SoundPlayer {
+class RecordingPlayer : public zarbel::SoundPlayer {
  public:
   RecordingPlayer() { clock_.start(); }
 

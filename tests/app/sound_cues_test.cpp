@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,8 @@
 #include "app/sound_cues.h"
 #include "app/sound_player.h"
 #include "tests/app/wav_writer.h"
+
+using namespace zarbel;
 
 namespace {
 double ThreadCpuMs() {
@@ -47,6 +51,21 @@ class SoundCuesTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, file);
     QCOMPARE(CueFileName(name), file);
+  }
+
+  // The cue table names each cue once, and the program ships a file for each.
+  void everyCueOfTheTableHasItsFile() {
+    QSet<QString> seen;
+    for (const SoundCue& entry : kSoundCues) {
+      const QString name = QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+      QVERIFY2(!name.isEmpty() && !seen.contains(name), qPrintable(name));
+      seen.insert(name);
+      QCOMPARE(CueFileName(entry.cue), name + QStringLiteral(".wav"));
+      QVERIFY2(
+          QFileInfo(QDir(QStringLiteral(ZARBEL_TEST_SOUND_DIR)), CueFileName(entry.cue)).isFile(),
+          qPrintable(name));
+    }
+    QCOMPARE(CueFileName(Cue::remis), QStringLiteral("remis.wav"));
   }
 
   void findDataFile_data() {
