@@ -67,7 +67,8 @@ TEST_F(UciTest, SearchReportsEveryIterationAndTheEngineChoice) {
   ASSERT_TRUE(engine->Think(4));
   std::string line;
   for (const EngineMove move : engine->PrincipalLine()) {
-    line += (line.empty() ? "" : " ") + MoveText(move);
+    if (!line.empty()) line += ' ';
+    line += MoveText(move);
   }
 
   for (int d = 0; d < 4; ++d) {
