@@ -123,10 +123,10 @@ class ChessEngine {
   // StopRequested is set.
   std::uint64_t Perft(int depth);
 
-  // The same count (depth >= 1) split by the legal root moves: reports each
-  // with its count in generation order and returns the sum. A root move
-  // whose count a stop cut short is not reported; the sum holds the reported
-  // ones only.
+  // The same count split by the legal root moves: reports each with its
+  // count in generation order and returns the sum (0, with no report, for
+  // depth <= 0). A root move whose count a stop cut short is not reported;
+  // the sum holds the reported ones only.
   using RootCount = std::function<void(EngineMove move, std::uint64_t leaves)>;
   std::uint64_t Divide(int depth, const RootCount& onRootMove);
 
