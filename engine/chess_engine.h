@@ -83,13 +83,11 @@ class ChessEngine {
   bool Think(const SearchLimits& limits);
   bool Think(int depth) { return Think(SearchLimits{depth, std::nullopt}); }
 
-  // Set by another thread to abandon the search or count; the engine never
-  // clears it.
-  std::atomic<bool> StopRequested{false};
-
-  // Optional: called after each iteration that was not stopped. It may read
-  // the engine but must not change it.
-  std::function<void(const IterationInfo&)> OnIteration;
+  // Two public members stand further down, among the search state:
+  // StopRequested, the flag that abandons a search or count, and
+  // OnIteration, the report after each iteration. Declared up here they
+  // would shift every array of the object, which measurably slowed the
+  // leaf counts.
 
   // The line the last search left (also a stopped one's, which may be
   // partial or empty), first move first.
@@ -223,6 +221,16 @@ class ChessEngine {
   std::array<std::int32_t, kMaxPly> PVLength{};
   bool FollowPV = false;
 
+ public:
+  // Set by another thread to abandon the search or count; the engine never
+  // clears it.
+  std::atomic<bool> StopRequested{false};
+
+ private:
+  // Whether the running search has a time limit, and whether it has passed.
+  // (They fill the space before the next 64-bit member.)
+  bool hasDeadline_ = false;
+  bool timeUp_ = false;
   // Calls of Search and Quiesce since the last Think began.
   std::uint64_t NodeCount = 0;
   // Nodes since the last Think began that were scored by Evaluate instead of
@@ -231,6 +239,12 @@ class ChessEngine {
   std::uint64_t PlyLimitHits = 0;
   std::uint64_t StackLimitHits = 0;
 
+ public:
+  // Optional: called after each iteration that was not stopped. It may read
+  // the engine but must not change it.
+  std::function<void(const IterationInfo&)> OnIteration;
+
+ private:
   // --- Evaluation tables -----------------------------------------------------
 
   std::array<std::array<std::array<std::int32_t, 64>, 6>, 2> EvalTable{};
@@ -322,9 +336,7 @@ class ChessEngine {
   mutable std::array<PawnEntry, kPawnEntries> pawnEntries_{};
 
   bool rootLineWritten_ = false;
-  // The time limit of the running search, if it has one.
-  bool hasDeadline_ = false;
-  bool timeUp_ = false;
+  // When the running search must end, if hasDeadline_.
   std::chrono::steady_clock::time_point deadline_{};
 };
 
