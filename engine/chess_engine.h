@@ -1,6 +1,13 @@
 // The search engine: its own board, move generation, evaluation and an
 // alpha-beta search by iterative deepening.
 //
+// What the users of the engine see is narrow: import a position, search it
+// to a depth or within SearchLimits (with a stop flag another thread may
+// set and a report after each iteration), read the chosen line, and count
+// the move tree (perft, and divide by root move). The board, the move stack
+// and every other array are private; tests that must look inside use
+// EngineInternals (engine/engine_internals.h).
+//
 // One ChessEngine object holds all searching state in fixed-size arrays, so a
 // search allocates nothing. The object is meant to live as long as the board
 // it plays for: the principal variation of one search orders the moves of the
@@ -9,29 +16,36 @@
 //
 // The object is large (about 170 KB of fixed arrays): create it on the heap.
 //
-// Threading: every method runs on one thread (the thinking thread). The only
-// member another thread may touch during a search is StopRequested.
-//
-// The board arrays and counters are public so that the owner and tests can
-// read them; only ImportPosition, TryMove and UndoMove may change the board,
-// because the engine keeps square sets and running sums in step with it.
+// Threading: every method runs on one thread (the searching thread). The
+// only member another thread may touch during a search is StopRequested.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "engine/bitboards.h"
 #include "engine/engine_types.h"
+#include "engine/search_limits.h"
 
 namespace zarbel::engine {
+
+struct BoardPosition;
+class EngineInternals;
 
 // What the engine reports after each completed iteration of Think.
 struct IterationInfo {
   int Depth = 0;            // the nominal depth just completed
   int Score = 0;            // what Search returned at the root, side to move's view
   std::uint64_t Nodes = 0;  // calls of Search and Quiesce since Think began
+  // The principal variation the iteration left, first move first; empty
+  // when it recorded none. Valid during the report only.
+  std::span<const EngineMove> Line;
 };
 
 class ChessEngine {
@@ -41,12 +55,6 @@ class ChessEngine {
 
   ChessEngine(const ChessEngine&) = delete;
   ChessEngine& operator=(const ChessEngine&) = delete;
-
-  // --- Position and move generation ---------------------------------------
-
-  // Fills the constant tables. The constructor calls it; calling it again
-  // changes nothing.
-  void LoadEngineTables();
 
   // Copies a position onto the engine board and resets Ply and FiftyCount.
   // squares: 64 characters for the board squares a8, b8 .. h8, a7 .. h1
@@ -58,6 +66,80 @@ class ChessEngine {
   // above 64, is treated as none.
   void ImportPosition(const char* squares, bool whiteToMove, std::uint8_t castling,
                       std::uint8_t enPassant);
+
+  // --- Search ---------------------------------------------------------------
+
+  // Searches the imported position: builds the evaluation tables, clears
+  // the history scores and deepens from depth 1 to limits.depth (play keeps
+  // it in kMinSearchDepth..kMaxSearchDepth; deeper works, slowly), until
+  // StopRequested is set or limits.moveTime has passed. Leaves the chosen
+  // line in PrincipalLine().
+  // Returns true when BestMove() is a legal move of this position, chosen by
+  // this search. Returns false when the search was stopped (by the flag or
+  // by the time) or the root had no move to choose; then BestMove() still
+  // holds what an earlier search left, which must not be played.
+  // HasLegalMove tells the two apart afterwards. A search stopped by time
+  // has the move of its last completed iteration in that report's Line.
+  bool Think(const SearchLimits& limits);
+  bool Think(int depth) { return Think(SearchLimits{depth, std::nullopt}); }
+
+  // Two public members stand further down, among the search state:
+  // StopRequested, the flag that abandons a search or count, and
+  // OnIteration, the report after each iteration. Declared up here they
+  // would shift every array of the object, which measurably slowed the
+  // leaf counts.
+
+  // The line the last search left (also a stopped one's, which may be
+  // partial or empty), first move first.
+  std::span<const EngineMove> PrincipalLine() const {
+    return {PrincipalVariation[0].data(), static_cast<std::size_t>(PVLength[0])};
+  }
+  // The first move of the line: what the last search chose when Think
+  // returned true. All zero (a8 to a8) before the first search.
+  EngineMove BestMove() const { return PrincipalVariation[0][0]; }
+  // Calls of Search and Quiesce since the last Think began.
+  std::uint64_t Nodes() const { return NodeCount; }
+
+  // The first legal move of the current position in generation order;
+  // false (move unchanged) when the side to move has none, being mated or
+  // stalemated.
+  bool FirstLegalMove(EngineMove& move);
+  bool HasLegalMove() {
+    EngineMove move;
+    return FirstLegalMove(move);
+  }
+
+  // Makes the engine as newly created: principal variation and its lengths,
+  // history scores, evaluation tables and the board cleared.
+  void Reset();
+
+  // --- Counting the move tree -------------------------------------------------
+
+  // Counts the leaves of the move tree to the given depth from the current
+  // position, trying each generated move with TryMove as the search does.
+  // Returns 1 for depth <= 0. Stops early (with a partial count) when
+  // StopRequested is set.
+  std::uint64_t Perft(int depth);
+
+  // The same count split by the legal root moves: reports each with its
+  // count in generation order and returns the sum (0, with no report, for
+  // depth <= 0). A root move whose count a stop cut short is not reported;
+  // the sum holds the reported ones only.
+  using RootCount = std::function<void(EngineMove move, std::uint64_t leaves)>;
+  std::uint64_t Divide(int depth, const RootCount& onRootMove);
+
+ private:
+  friend class EngineInternals;
+  // The text helpers read the board and play moves on it.
+  friend BoardPosition ExportPosition(const ChessEngine& engine);
+  friend bool PlayMoveText(ChessEngine& engine, BoardPosition& position, std::string_view text,
+                           std::string& error);
+
+  // --- Position and move generation ---------------------------------------
+
+  // Fills the constant tables. The constructor calls it; calling it again
+  // changes nothing.
+  void LoadEngineTables();
 
   // Appends the pseudo-legal moves (all moves, resp. captures and promotion
   // advances) of SideToMove for the current Ply to MoveStack, from
@@ -93,18 +175,7 @@ class ChessEngine {
   // Static score of the current position for the side to move.
   int Evaluate() const;
 
-  // --- Search ---------------------------------------------------------------
-
-  // Searches the imported position: builds the evaluation tables, clears
-  // the history scores and deepens from depth 1 to depth (the caller keeps
-  // depth in 1..8 for play; deeper works, slowly). Leaves the chosen line in
-  // PrincipalVariation[0][0 .. PVLength[0] - 1].
-  // Returns true when PrincipalVariation[0][0] is a legal move of this
-  // position, chosen by this search. Returns false when the search was
-  // stopped (StopRequested) or the root had no move to choose; then
-  // PrincipalVariation[0][0] still holds what an earlier search left, which
-  // must not be played. HasLegalMove tells the two apart afterwards.
-  bool Think(int depth);
+  // --- Search internals -------------------------------------------------------
 
   // Scores of the current position for the side to move, within the window
   // alpha..beta; called by Think and by each other.
@@ -117,24 +188,11 @@ class ChessEngine {
   // 1, ... in turn after each generation.
   void PickNextMove(int i);
 
-  // The first legal move of the current position in generation order;
-  // false (move unchanged) when the side to move has none, being mated or
-  // stalemated. Uses the move stack at the current Ply.
-  bool FirstLegalMove(EngineMove& move);
-  bool HasLegalMove() {
-    EngineMove move;
-    return FirstLegalMove(move);
-  }
-
-  // Makes the engine as newly created: principal variation and its lengths,
-  // history scores, evaluation tables and the board cleared.
-  void Reset();
-
-  // Counts the leaves of the move tree to the given depth from the current
-  // position, trying each generated move with TryMove as the search does.
-  // Returns 1 for depth <= 0. Stops early (with a partial count) when
-  // StopRequested is set.
-  std::uint64_t Perft(int depth);
+  // Whether the search is to unwind: a stop was asked or its time is up.
+  bool Stopping() const { return StopRequested.load(std::memory_order_relaxed) || timeUp_; }
+  // Looks at the clock of a search with a time limit; sets timeUp_ once the
+  // time has passed.
+  void CheckClock();
 
   // --- Engine board ----------------------------------------------------------
 
@@ -163,9 +221,16 @@ class ChessEngine {
   std::array<std::int32_t, kMaxPly> PVLength{};
   bool FollowPV = false;
 
-  // Set by another thread to abandon the search; Think never clears it.
+ public:
+  // Set by another thread to abandon the search or count; the engine never
+  // clears it.
   std::atomic<bool> StopRequested{false};
 
+ private:
+  // Whether the running search has a time limit, and whether it has passed.
+  // (They fill the space before the next 64-bit member.)
+  bool hasDeadline_ = false;
+  bool timeUp_ = false;
   // Calls of Search and Quiesce since the last Think began.
   std::uint64_t NodeCount = 0;
   // Nodes since the last Think began that were scored by Evaluate instead of
@@ -173,10 +238,13 @@ class ChessEngine {
   // arrays, resp. because their moves did not fit into MoveStack.
   std::uint64_t PlyLimitHits = 0;
   std::uint64_t StackLimitHits = 0;
+
+ public:
   // Optional: called after each iteration that was not stopped. It may read
   // the engine but must not change it.
   std::function<void(const IterationInfo&)> OnIteration;
 
+ private:
   // --- Evaluation tables -----------------------------------------------------
 
   std::array<std::array<std::array<std::int32_t, 64>, 6>, 2> EvalTable{};
@@ -198,7 +266,6 @@ class ChessEngine {
   std::array<std::int32_t, 64> CastleMask{};
   std::array<std::int32_t, 6> PieceValue{};
 
- private:
   using Bitboard = bitboards::Bitboard;
 
   // Board changes that keep the square sets and running sums in step.
@@ -269,6 +336,8 @@ class ChessEngine {
   mutable std::array<PawnEntry, kPawnEntries> pawnEntries_{};
 
   bool rootLineWritten_ = false;
+  // When the running search must end, if hasDeadline_.
+  std::chrono::steady_clock::time_point deadline_{};
 };
 
 }  // namespace zarbel::engine

@@ -6,6 +6,12 @@
 #include "engine/chess_engine.h"
 
 namespace zarbel::engine {
+namespace {
+
+// Nodes between two looks at the clock, less one (a mask).
+constexpr std::uint64_t kClockCheckInterval = 2047;
+
+}  // namespace
 
 void ChessEngine::Reset() {
   for (auto& colorTable : EvalTable) {
@@ -34,23 +40,34 @@ void ChessEngine::Reset() {
   StackLimitHits = 0;
 }
 
-bool ChessEngine::Think(int depth) {
+bool ChessEngine::Think(const SearchLimits& limits) {
   BuildEvalTables();
   for (auto& row : HistoryScore) row.fill(0);
   NodeCount = 0;
   PlyLimitHits = 0;
   StackLimitHits = 0;
   rootLineWritten_ = false;
+  timeUp_ = false;
+  hasDeadline_ = limits.moveTime.has_value();
+  if (hasDeadline_) deadline_ = std::chrono::steady_clock::now() + *limits.moveTime;
   FollowPV = true;
-  for (int d = 1; d <= depth; ++d) {
-    if (StopRequested.load(std::memory_order_relaxed)) break;
+  for (int d = 1; d <= limits.depth; ++d) {
+    if (hasDeadline_) CheckClock();
+    if (Stopping()) break;
     FollowPV = true;
     const int score = Search(-kInfinity, kInfinity, d);
-    if (OnIteration && !StopRequested.load(std::memory_order_relaxed)) {
-      OnIteration(IterationInfo{d, score, NodeCount});
+    if (OnIteration && !Stopping()) {
+      OnIteration(IterationInfo{d, score, NodeCount, PrincipalLine()});
     }
   }
-  return rootLineWritten_ && !StopRequested.load(std::memory_order_relaxed);
+  const bool chosen = rootLineWritten_ && !Stopping();
+  hasDeadline_ = false;
+  timeUp_ = false;
+  return chosen;
+}
+
+void ChessEngine::CheckClock() {
+  if (std::chrono::steady_clock::now() >= deadline_) timeUp_ = true;
 }
 
 void ChessEngine::RecordLine(EngineMove m) {
@@ -65,8 +82,10 @@ void ChessEngine::RecordLine(EngineMove m) {
 
 int ChessEngine::Search(int alpha, int beta, int depth) {
   ++NodeCount;
-  // 1. Stop: unwind at once; the value is never used.
-  if (StopRequested.load(std::memory_order_relaxed)) return 0;
+  // 1. Stop: unwind at once; the value is never used. A search with a time
+  // limit looks at the clock every few thousand nodes.
+  if (hasDeadline_ && (NodeCount & kClockCheckInterval) == 0) CheckClock();
+  if (Stopping()) return 0;
   // 2. Leaf: settle the captures.
   if (depth == 0) return Quiesce(alpha, beta);
   PVLength[Ply] = Ply;
@@ -92,7 +111,7 @@ int ChessEngine::Search(int alpha, int beta, int depth) {
   // 5. Move loop.
   bool found = false;
   for (int i = FirstMove[Ply]; i < EndMove[Ply]; ++i) {
-    if (StopRequested.load(std::memory_order_relaxed)) break;
+    if (Stopping()) break;
     PickNextMove(i);
     const EngineMove m = MoveStack[i].Move;
     if (!TryMove(m)) continue;
@@ -240,6 +259,24 @@ std::uint64_t ChessEngine::Perft(int depth) {
     UndoMove();
   }
   return leaves;
+}
+
+std::uint64_t ChessEngine::Divide(int depth, const RootCount& onRootMove) {
+  if (depth <= 0 || Ply >= kLastSearchPly) return 0;
+  MoveStackOverflow = false;
+  GenerateMoves();
+  std::uint64_t total = 0;
+  for (int i = FirstMove[Ply]; i < EndMove[Ply]; ++i) {
+    if (StopRequested.load(std::memory_order_relaxed)) break;
+    const EngineMove move = MoveStack[i].Move;
+    if (!TryMove(move)) continue;
+    const std::uint64_t leaves = Perft(depth - 1);
+    UndoMove();
+    if (StopRequested.load(std::memory_order_relaxed)) break;
+    total += leaves;
+    if (onRootMove) onRootMove(move, leaves);
+  }
+  return total;
 }
 
 }  // namespace zarbel::engine

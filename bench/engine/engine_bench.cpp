@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/bench_positions.h"
+#include "bench/engine/bench_positions.h"
 #include "engine/chess_engine.h"
 #include "engine/position_text.h"
 #ifdef ZARBEL_BENCH_HAVE_PLAIN
@@ -39,6 +39,16 @@ struct Timer {
   }
   double Cpu() const { return CpuSeconds() - cpuStart; }
 };
+
+// Calls of Search and Quiesce of the last search.
+std::uint64_t NodesOf(const ChessEngine& engine) {
+  return engine.Nodes();
+}
+#ifdef ZARBEL_BENCH_HAVE_PLAIN
+std::uint64_t NodesOf(const reference::ReferenceEngine& engine) {
+  return engine.NodeCount;
+}
+#endif
 
 template <typename Engine>
 std::unique_ptr<Engine> EngineAt(const char* fen) {
@@ -113,11 +123,11 @@ void BenchSearch(bool quick) {
     };
     engine->Think(depth);
     const double used = timer.Cpu();
-    totalNodes += engine->NodeCount;
+    totalNodes += NodesOf(*engine);
     totalCpu += used;
     std::printf("%-14s %12llu %10.3f %10.3f %10.3f %10.3f %10.2fM\n", bench.name,
-                static_cast<unsigned long long>(engine->NodeCount), wall[5], cpu[5], wall[6],
-                cpu[6], static_cast<double>(engine->NodeCount) / used / 1e6);
+                static_cast<unsigned long long>(NodesOf(*engine)), wall[5], cpu[5], wall[6], cpu[6],
+                static_cast<double>(NodesOf(*engine)) / used / 1e6);
   }
   std::printf("%-14s %12llu %54.2fM\n\n", "total", static_cast<unsigned long long>(totalNodes),
               static_cast<double>(totalNodes) / totalCpu / 1e6);

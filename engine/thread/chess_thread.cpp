@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/search_limits.h"
+
 // One synchronous call from the engine thread to the user-interface thread.
 // Shared, so that the user-interface thread can finish marking it done even
 // if the engine has stopped waiting for it because it is ending.
@@ -145,7 +147,8 @@ void TChessThread::EngineLoop() {
     const EngineSettings& settings = *links_.Settings;
     const bool computerToMove = position.whiteToMove ? settings.ComputerPlaysWhite.load()
                                                      : settings.ComputerPlaysBlack.load();
-    const int depth = std::clamp<int>(settings.SearchDepth.load(), 1, 8);
+    const int depth = std::clamp<int>(settings.SearchDepth.load(), zarbel::engine::kMinSearchDepth,
+                                      zarbel::engine::kMaxSearchDepth);
     if (!computerToMove || IsRefusedPosition(position, depth)) {
       FallAsleep(seq);
       continue;

@@ -14,7 +14,7 @@ class EngineSearcher final : public Searcher {
     // False when stopped or when the side to move has no legal move: the line
     // then still holds an earlier search's move, which must not be handed over.
     if (!engine_->Think(depth)) return {};
-    const zarbel::engine::EngineMove move = engine_->PrincipalVariation[0][0];
+    const zarbel::engine::EngineMove move = engine_->BestMove();
     return {true, ToSquare(move.From + 1), ToSquare(move.To + 1)};
   }
 

@@ -22,7 +22,8 @@ class Searcher {
  public:
   virtual ~Searcher() = default;
 
-  // Searches `position` to `depth` (1..8) and returns the chosen move. Returns
+  // Searches `position` to `depth` (kMinSearchDepth..kMaxSearchDepth of
+  // engine/search_limits.h) and returns the chosen move. Returns
   // early, with found = false, once StopFlag() is set.
   virtual SearchResult Think(const SharedPosition& position, int depth) = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/search_limits.h"
+
 ThinkingControl::ThinkingControl(ChessGame& game, UiDispatcher& ui) : game_(game), ui_(ui) {}
 
 void ThinkingControl::CreateEngine(std::unique_ptr<Searcher> searcher) {
@@ -56,7 +58,8 @@ void ThinkingControl::SetComputerPlaysBlack(bool value) {
 }
 
 void ThinkingControl::SetSearchDepth(std::int32_t value) {
-  settings_.SearchDepth = std::clamp<std::int32_t>(value, 1, 8);
+  settings_.SearchDepth = std::clamp<std::int32_t>(value, zarbel::engine::kMinSearchDepth,
+                                                   zarbel::engine::kMaxSearchDepth);
   // A position given up at the old depth may find a move at the new one.
   if (engine_) engine_->NotifyInputsChanged();
 }

@@ -50,7 +50,8 @@ class ThinkingControl {
   bool ComputerPlaysBlack() const { return settings_.ComputerPlaysBlack; }
   void SetComputerPlaysBlack(bool value);
   std::int32_t SearchDepth() const { return settings_.SearchDepth; }
-  // Stores the value limited to 1..8; the next search uses it. No stop.
+  // Stores the value limited to kMinSearchDepth..kMaxSearchDepth; the next
+  // search uses it. No stop.
   void SetSearchDepth(std::int32_t value);
   // Whether the engine is searching; false without an engine.
   bool Thinking() const { return engine_ && engine_->IsThinking; }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/position_text.h"
-#include "engine/uci_command.h"
-#include "engine/uci_engine.h"
+#include "engine/uci/uci_command.h"
+#include "engine/uci/uci_engine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zarbel::engine;

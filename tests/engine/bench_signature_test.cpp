@@ -2,7 +2,7 @@
 // changes it must update it here on purpose, saying why.
 #include <gtest/gtest.h>
 
-#include "engine/bench_positions.h"
+#include "bench/engine/bench_positions.h"
 
 namespace zarbel::engine {
 namespace {

@@ -45,7 +45,7 @@ constexpr const char* kOpenings[] = {
 // Positions met on random games of up to 60 plies from the openings.
 std::vector<BoardPosition> PlayedPositions(int count, std::uint64_t seed) {
   Random random(seed);
-  auto scratch = std::make_unique<ChessEngine>();
+  auto scratch = std::make_unique<OpenEngine>();
   std::vector<BoardPosition> positions;
   while (static_cast<int>(positions.size()) < count) {
     BoardPosition position = testing::PositionFromFen(kOpenings[random.Next(std::size(kOpenings))]);
@@ -63,7 +63,7 @@ std::vector<BoardPosition> PlayedPositions(int count, std::uint64_t seed) {
       if (legal.empty()) break;
       std::string error;
       const std::string move = MoveText(legal[random.Next(legal.size())]);
-      if (!PlayMoveText(*scratch, position, move, error)) {
+      if (!PlayMoveText(scratch->Engine(), position, move, error)) {
         ADD_FAILURE() << error;
         break;
       }
@@ -120,7 +120,8 @@ std::string LineOf(const Engine& engine) {
 }
 
 // Lists, legality, boards after each move, evaluation and check tests.
-void CompareBoardWork(ChessEngine& fast, ReferenceEngine& plain, const BoardPosition& position) {
+void CompareBoardWork(EngineInternals& fast, ReferenceEngine& plain,
+                      const BoardPosition& position) {
   const std::string fen = ToFen(position);
   ImportInto(fast, position);
   ImportInto(plain, position);
@@ -159,7 +160,7 @@ void CompareBoardWork(ChessEngine& fast, ReferenceEngine& plain, const BoardPosi
   }
 }
 
-void CompareSearch(ChessEngine& fast, ReferenceEngine& plain, const BoardPosition& position,
+void CompareSearch(EngineInternals& fast, ReferenceEngine& plain, const BoardPosition& position,
                    int depth) {
   ImportInto(fast, position);
   ImportInto(plain, position);
@@ -182,7 +183,7 @@ void CompareSearch(ChessEngine& fast, ReferenceEngine& plain, const BoardPositio
 
 class DifferentialTest : public ::testing::Test {
  protected:
-  std::unique_ptr<ChessEngine> fast = std::make_unique<ChessEngine>();
+  std::unique_ptr<OpenEngine> fast = std::make_unique<OpenEngine>();
   std::unique_ptr<ReferenceEngine> plain = std::make_unique<ReferenceEngine>();
 };
 
@@ -206,7 +207,8 @@ constexpr Sizes kQuickLeafCounts = {0, 0, 6, 30, 0, 0, 3};
 constexpr Sizes kQuickSearches = {0, 0, 0, 0, 8, 0, 2};
 constexpr Sizes kThorough = {1500, 3000, 80, 300, 80, 80, 4};
 
-void CompareAll(ChessEngine& fast, ReferenceEngine& plain, const Sizes& sizes, std::uint64_t seed) {
+void CompareAll(EngineInternals& fast, ReferenceEngine& plain, const Sizes& sizes,
+                std::uint64_t seed) {
   for (const BoardPosition& position : PlayedPositions(sizes.played, seed)) {
     ASSERT_NO_FATAL_FAILURE(CompareBoardWork(fast, plain, position));
   }

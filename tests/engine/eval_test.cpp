@@ -21,7 +21,7 @@ void PrintTo(const EvalRow& row, std::ostream* os) {
 class EvaluateTest : public ::testing::TestWithParam<EvalRow> {};
 
 TEST_P(EvaluateTest, ScoresFromTheSideToMove) {
-  auto engine = std::make_unique<ChessEngine>();
+  auto engine = std::make_unique<OpenEngine>();
   BoardPosition position = testing::PositionFromFen(GetParam().fen);
   position.WhiteToMove = true;
   testing::Import(*engine, position);
@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvalTablesTest, KingShelterDependsOnEnemyPieceMaterial) {
-  auto engine = std::make_unique<ChessEngine>();
-  ChessEngine& e = *engine;
+  auto engine = std::make_unique<OpenEngine>();
+  EngineInternals& e = *engine;
   // Black holds queen, two rooks and a knight: 900 + 1000 + 300 > 1400.
   testing::ImportFen(e, "r2qk1nr/8/8/8/8/8/6P1/6K1 w - - 0 1");
   e.BuildEvalTables();
@@ -75,8 +75,8 @@ TEST(EvalTablesTest, KingShelterDependsOnEnemyPieceMaterial) {
 }
 
 TEST(EvalTablesTest, BlackReadsMirroredTablesAndShelter) {
-  auto engine = std::make_unique<ChessEngine>();
-  ChessEngine& e = *engine;
+  auto engine = std::make_unique<OpenEngine>();
+  EngineInternals& e = *engine;
   // Black's king on b8, White with more than 1400 in pieces.
   testing::ImportFen(e, "1k6/8/8/8/8/8/8/RQR1K1N1 w - - 0 1");
   e.BuildEvalTables();
@@ -93,8 +93,8 @@ TEST(EvalTablesTest, BlackReadsMirroredTablesAndShelter) {
 }
 
 TEST(EvalTablesTest, TablesAreTakenFromTheRootAndKeptDuringTheSearch) {
-  auto engine = std::make_unique<ChessEngine>();
-  ChessEngine& e = *engine;
+  auto engine = std::make_unique<OpenEngine>();
+  EngineInternals& e = *engine;
   testing::ImportFen(e, "r2qk1nr/8/8/8/8/8/6P1/6K1 w - - 0 1");
   e.BuildEvalTables();
   const auto tables = e.EvalTable;

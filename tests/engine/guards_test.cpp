@@ -12,8 +12,8 @@ namespace {
 
 using testing::ImportFen;
 
-void ImportSquares(ChessEngine& e, std::string squares, bool whiteToMove, std::uint8_t castling = 0,
-                   std::uint8_t enPassant = 0) {
+void ImportSquares(EngineInternals& e, std::string squares, bool whiteToMove,
+                   std::uint8_t castling = 0, std::uint8_t enPassant = 0) {
   squares.resize(64, ' ');
   e.ImportPosition(squares.data(), whiteToMove, castling, enPassant);
 }
@@ -26,7 +26,7 @@ std::string Board(std::initializer_list<const char*> ranks) {
 }
 
 TEST(ImportGuardTest, CharactersThatNameNoPieceGiveEmptySquares) {
-  auto e = std::make_unique<ChessEngine>();
+  auto e = std::make_unique<OpenEngine>();
   std::string squares(64, ' ');
   squares[0] = 'C';  // in White's letter range, no piece
   squares[1] = 'x';  // in Black's letter range, no piece
@@ -45,7 +45,7 @@ TEST(ImportGuardTest, CharactersThatNameNoPieceGiveEmptySquares) {
 }
 
 TEST(ImportGuardTest, EnPassantSquaresOffTheCaptureRanksAreDropped) {
-  auto e = std::make_unique<ChessEngine>();
+  auto e = std::make_unique<OpenEngine>();
   const std::string squares = Board({"    k   ", "        ", "        ", "   pP   ", "        ",
                                      "        ", "        ", "    K   "});
   struct Row {
@@ -66,7 +66,7 @@ TEST(ImportGuardTest, PawnsOnTheirLastRankGetNoMoves) {
   const std::string squares = Board({"P  k  rP", "n      n", "        ", "        ", "        ",
                                      "        ", "N      N", "p R  K p"});
   for (bool whiteToMove : {true, false}) {
-    auto e = std::make_unique<ChessEngine>();
+    auto e = std::make_unique<OpenEngine>();
     ImportSquares(*e, squares, whiteToMove);
     e->GenerateMoves();
     for (int i = e->FirstMove[0]; i < e->EndMove[0]; ++i) {
@@ -92,8 +92,8 @@ TEST(ImportGuardTest, CastlingRightsWithoutKingOrRookAtHomeAreNeverUsed) {
   const std::string squares = Board({"    k   ", "        ", "        ", "        ", "        ",
                                      "        ", "        ", "R  K   R"});
   for (bool whiteToMove : {true, false}) {
-    auto withRights = std::make_unique<ChessEngine>();
-    auto without = std::make_unique<ChessEngine>();
+    auto withRights = std::make_unique<OpenEngine>();
+    auto without = std::make_unique<OpenEngine>();
     ImportSquares(*withRights, squares, whiteToMove, 15);
     ImportSquares(*without, squares, whiteToMove, 0);
     const auto before = withRights->BoardPiece;
@@ -105,7 +105,7 @@ TEST(ImportGuardTest, CastlingRightsWithoutKingOrRookAtHomeAreNeverUsed) {
 TEST(SearchGuardTest, APathThatReachesTheLastPlyIsScoredThere) {
   // The search is started at ply 58, as if a long forcing line had led
   // here, so that its depth-6 paths run into the end of the per-ply arrays.
-  auto e = std::make_unique<ChessEngine>();
+  auto e = std::make_unique<OpenEngine>();
   ImportFen(*e, "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1");
   e->BuildEvalTables();
   const auto color = e->BoardColor;
@@ -131,7 +131,7 @@ TEST(SearchGuardTest, APathThatReachesTheLastPlyIsScoredThere) {
 TEST(SearchGuardTest, MovesThatDoNotFitTheStackEndTheirNode) {
   // The root's moves begin near the end of the move stack, as if a long
   // path had filled it: the root's 48 moves fit, its replies do not all fit.
-  auto e = std::make_unique<ChessEngine>();
+  auto e = std::make_unique<OpenEngine>();
   ImportFen(*e, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -");
   e->FirstMove[0] = kMoveStackSize - 60;
   EXPECT_TRUE(e->Think(3));

@@ -21,13 +21,13 @@ struct BoardState {
   bool operator==(const BoardState&) const = default;
 };
 
-BoardState StateOf(const ChessEngine& e) {
+BoardState StateOf(const EngineInternals& e) {
   return {e.BoardColor,   e.BoardPiece,      e.SideToMove, e.Opponent,
           e.CastleRights, e.EnPassantSquare, e.FiftyCount, e.Ply};
 }
 
 // The generated list of the current ply as "e2e4/16" texts.
-std::vector<std::string> ListText(const ChessEngine& e) {
+std::vector<std::string> ListText(const EngineInternals& e) {
   std::vector<std::string> list;
   for (int i = e.FirstMove[e.Ply]; i < e.EndMove[e.Ply]; ++i) {
     list.push_back(MoveText(e.MoveStack[i].Move) + "/" + std::to_string(e.MoveStack[i].Move.Flags));
@@ -36,7 +36,7 @@ std::vector<std::string> ListText(const ChessEngine& e) {
 }
 
 // The generated move from..to (first match), or nullptr.
-const ScoredMove* FindMove(const ChessEngine& e, std::string_view text) {
+const ScoredMove* FindMove(const EngineInternals& e, std::string_view text) {
   for (int i = e.FirstMove[e.Ply]; i < e.EndMove[e.Ply]; ++i) {
     if (MoveText(e.MoveStack[i].Move) == text) return &e.MoveStack[i];
   }
@@ -45,8 +45,8 @@ const ScoredMove* FindMove(const ChessEngine& e, std::string_view text) {
 
 class MoveGenTest : public ::testing::Test {
  protected:
-  std::unique_ptr<ChessEngine> engine = std::make_unique<ChessEngine>();
-  ChessEngine& e = *engine;
+  std::unique_ptr<OpenEngine> engine = std::make_unique<OpenEngine>();
+  EngineInternals& e = *engine;
 };
 
 TEST_F(MoveGenTest, InitialPositionListsPawnsKnightsThenCastlingsByRights) {
@@ -174,7 +174,7 @@ void PrintTo(const EdgeCase& row, std::ostream* os) {
 class EnPassantEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(EnPassantEdgeTest, OnlyTheNeighbouringFileCaptures) {
-  auto engine = std::make_unique<ChessEngine>();
+  auto engine = std::make_unique<OpenEngine>();
   ImportFen(*engine, GetParam().fen);
   engine->GenerateMoves();
   std::vector<std::string> found;
@@ -212,8 +212,8 @@ void PrintTo(const CastleCase& row, std::ostream* os) {
 class CastlingTest : public ::testing::TestWithParam<CastleCase> {};
 
 TEST_P(CastlingTest, RefusedWhenSquaresAreOccupiedOrAttacked) {
-  auto engine = std::make_unique<ChessEngine>();
-  ChessEngine& e = *engine;
+  auto engine = std::make_unique<OpenEngine>();
+  EngineInternals& e = *engine;
   ImportFen(e, GetParam().fen);
   e.GenerateMoves();
   const ScoredMove* castle = FindMove(e, GetParam().move);

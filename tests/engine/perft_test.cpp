@@ -37,7 +37,7 @@ void PrintTo(const PerftRow& row, std::ostream* os) {
 class PerftTest : public ::testing::TestWithParam<PerftRow> {};
 
 TEST_P(PerftTest, CountsLeaves) {
-  auto engine = std::make_unique<ChessEngine>();
+  auto engine = std::make_unique<OpenEngine>();
   testing::ImportFen(*engine, GetParam().fen);
   EXPECT_EQ(engine->Perft(GetParam().depth), GetParam().leaves);
   EXPECT_EQ(engine->Ply, 0);

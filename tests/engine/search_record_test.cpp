@@ -37,7 +37,7 @@ struct SearchRow {
   int depth;
   std::uint64_t nodes;  // calls of Search and Quiesce
   int score;            // what Search returned at the root in the last iteration
-  const char* line;     // PrincipalVariation[0][0 .. PVLength[0] - 1]
+  const char* line;     // the principal variation
 };
 
 void PrintTo(const SearchRow& row, std::ostream* os) {
@@ -53,12 +53,12 @@ TEST_P(SearchRecordTest, NewEngineSearchesAsRecorded) {
   engine->OnIteration = [&](const IterationInfo& info) { score = info.Score; };
   ASSERT_TRUE(engine->Think(GetParam().depth));
   std::string line;
-  for (int j = 0; j < engine->PVLength[0]; ++j) {
-    if (j > 0) line += ' ';
-    line += MoveText(engine->PrincipalVariation[0][j]);
+  for (const EngineMove move : engine->PrincipalLine()) {
+    if (!line.empty()) line += ' ';
+    line += MoveText(move);
   }
   EXPECT_EQ(line, GetParam().line);
-  EXPECT_EQ(engine->NodeCount, GetParam().nodes);
+  EXPECT_EQ(engine->Nodes(), GetParam().nodes);
   EXPECT_EQ(score, GetParam().score);
 }
 
@@ -170,8 +170,8 @@ TEST_P(SelfPlayRecordTest, PlaysTheRecordedGame) {
   for (int ply = 0; ply < GetParam().plies; ++ply) {
     testing::Import(*engine, position);
     ASSERT_TRUE(engine->Think(GetParam().depth)) << "ply " << ply;
-    nodes += engine->NodeCount;
-    const std::string move = MoveText(engine->PrincipalVariation[0][0]);
+    nodes += engine->Nodes();
+    const std::string move = MoveText(engine->BestMove());
     std::string error;
     ASSERT_TRUE(PlayMoveText(*scratch, position, move, error)) << error;
     if (!moves.empty()) moves += ' ';

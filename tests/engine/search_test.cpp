@@ -13,8 +13,8 @@ namespace {
 
 using testing::ImportFen;
 
-std::unique_ptr<ChessEngine> NewEngine() {
-  return std::make_unique<ChessEngine>();
+std::unique_ptr<OpenEngine> NewEngine() {
+  return std::make_unique<OpenEngine>();
 }
 
 // Runs Think and collects the per-iteration reports.
@@ -23,7 +23,7 @@ struct ThinkResult {
   std::vector<IterationInfo> iterations;
 };
 
-ThinkResult ThinkAbout(ChessEngine& e, std::string_view fen, int depth) {
+ThinkResult ThinkAbout(EngineInternals& e, std::string_view fen, int depth) {
   ThinkResult result;
   ImportFen(e, fen);
   e.OnIteration = [&](const IterationInfo& info) { result.iterations.push_back(info); };
@@ -32,7 +32,7 @@ ThinkResult ThinkAbout(ChessEngine& e, std::string_view fen, int depth) {
   return result;
 }
 
-std::string LineText(const ChessEngine& e) {
+std::string LineText(const EngineInternals& e) {
   std::string line;
   for (int j = 0; j < e.PVLength[0]; ++j) {
     if (j > 0) line += ' ';
@@ -42,7 +42,7 @@ std::string LineText(const ChessEngine& e) {
 }
 
 // The value of each legal root move with a full window, in generation order.
-std::vector<std::pair<std::string, int>> RootValues(ChessEngine& e, std::string_view fen,
+std::vector<std::pair<std::string, int>> RootValues(EngineInternals& e, std::string_view fen,
                                                     int depth) {
   ImportFen(e, fen);
   e.BuildEvalTables();

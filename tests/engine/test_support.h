@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/chess_engine.h"
+#include "engine/engine_internals.h"
 #include "engine/position_text.h"
 
 namespace zarbel::engine::testing {
@@ -19,12 +20,15 @@ inline BoardPosition PositionFromFen(std::string_view fen) {
   return position;
 }
 
-inline void Import(ChessEngine& engine, const BoardPosition& position) {
+// Imports into a ChessEngine or, through EngineInternals, into an open one.
+template <typename Engine>
+void Import(Engine& engine, const BoardPosition& position) {
   engine.ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
                         position.EnPassant);
 }
 
-inline void ImportFen(ChessEngine& engine, std::string_view fen) {
+template <typename Engine>
+void ImportFen(Engine& engine, std::string_view fen) {
   Import(engine, PositionFromFen(fen));
 }
 

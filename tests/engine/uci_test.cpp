@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/uci_engine.h"
+#include "engine/uci/uci_engine.h"
 #include "tests/engine/test_support.h"
 
 namespace zarbel::engine {
@@ -66,8 +66,9 @@ TEST_F(UciTest, SearchReportsEveryIterationAndTheEngineChoice) {
   engine->OnIteration = [&](const IterationInfo& info) { iterations.push_back(info); };
   ASSERT_TRUE(engine->Think(4));
   std::string line;
-  for (int j = 0; j < engine->PVLength[0]; ++j) {
-    line += (j ? " " : "") + MoveText(engine->PrincipalVariation[0][j]);
+  for (const EngineMove move : engine->PrincipalLine()) {
+    if (!line.empty()) line += ' ';
+    line += MoveText(move);
   }
 
   for (int d = 0; d < 4; ++d) {
@@ -79,7 +80,7 @@ TEST_F(UciTest, SearchReportsEveryIterationAndTheEngineChoice) {
     EXPECT_NE(Field(out[d], "nps"), "");
   }
   EXPECT_EQ(PvOf(out[3]), line);
-  EXPECT_EQ(out[4], "bestmove " + MoveText(engine->PrincipalVariation[0][0]));
+  EXPECT_EQ(out[4], "bestmove " + MoveText(engine->BestMove()));
 }
 
 TEST_F(UciTest, GoWithoutLimitsUsesTheDepthOption) {

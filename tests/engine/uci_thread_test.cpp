@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/uci_engine.h"
+#include "engine/uci/uci_engine.h"
 
 namespace zarbel::engine {
 namespace {

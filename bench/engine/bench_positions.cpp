@@ -1,4 +1,4 @@
-#include "engine/bench_positions.h"
+#include "bench/engine/bench_positions.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ std::uint64_t BenchSignature(int depth) {
     engine->ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
                            position.EnPassant);
     engine->Think(depth);
-    nodes += engine->NodeCount;
+    nodes += engine->Nodes();
   }
   return nodes;
 }

@@ -1,5 +1,8 @@
 // A UCI session around one ChessEngine: keeps the position and the Depth
-// option, runs searches and perft counts, and writes the protocol's answers.
+// option, runs searches and perft counts on a thread of its own, and writes
+// the protocol's answers. It uses only the engine's narrow interface: a
+// search within SearchLimits, the stop flag, the iteration report, and the
+// count divided by root move.
 #pragma once
 
 #include <condition_variable>
@@ -14,7 +17,8 @@
 
 #include "engine/chess_engine.h"
 #include "engine/position_text.h"
-#include "engine/uci_command.h"
+#include "engine/search_limits.h"
+#include "engine/uci/uci_command.h"
 
 namespace zarbel::engine {
 
@@ -33,11 +37,6 @@ class UciEngine {
     // When above 0, no search or count goes deeper than this.
     int depthCap = 0;
   };
-
-  static constexpr int kDefaultDepth = 1;
-  static constexpr int kMaxOptionDepth = 8;
-  static constexpr int kMaxGoDepth = 32;  // also the depth of time-limited searches
-  static constexpr int kMaxPerftDepth = 10;
 
   explicit UciEngine(Output output);
   UciEngine(Output output, Settings settings);
@@ -64,10 +63,9 @@ class UciEngine {
 
  private:
   struct Job {
-    bool perft = false;
-    int depth = 1;
-    std::int64_t timeLimitMs = -1;  // -1: none
-    bool infinite = false;
+    int perftDepth = 0;  // above 0: a count to this depth instead of a search
+    SearchLimits limits;
+    bool infinite = false;  // the answer waits for "stop"
   };
 
   void Print(const std::string& line);
@@ -77,6 +75,7 @@ class UciEngine {
   void Go(const UciCommand& command);
   void RunJob(const Job& job);
   void RunSearch(const Job& job);
+  void ImportInto(ChessEngine& engine) const;
   void RunPerft(int depth);
   std::string IterationLine(const IterationInfo& info, std::int64_t elapsedMs) const;
 
@@ -85,15 +84,13 @@ class UciEngine {
   std::unique_ptr<ChessEngine> engine_;   // searches; its line persists between searches
   std::unique_ptr<ChessEngine> scratch_;  // plays the moves of "position"
   BoardPosition position_;
-  int depthOption_ = kDefaultDepth;
+  int depthOption_ = kDefaultSearchDepth;
 
   std::mutex outputMutex_;
   std::thread worker_;
-  std::thread timer_;
   std::mutex signalMutex_;
   std::condition_variable signal_;
-  bool stopSignal_ = false;  // stop asked (ends the timer and an infinite wait)
-  bool jobDone_ = false;     // the search has returned (ends the timer)
+  bool stopSignal_ = false;  // stop asked (ends the wait of an infinite search)
   bool jobInfinite_ = false;
 };
 

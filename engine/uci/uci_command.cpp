@@ -1,4 +1,4 @@
-#include "engine/uci_command.h"
+#include "engine/uci/uci_command.h"
 
 #include <charconv>
 

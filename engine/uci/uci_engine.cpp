@@ -1,4 +1,4 @@
-#include "engine/uci_engine.h"
+#include "engine/uci/uci_engine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,18 +24,6 @@ std::string ScoreText(int score) {
     return "mate " + std::to_string(-((kMateScore + score) / 2));
   }
   return "cp " + std::to_string(score);
-}
-
-// Time for one move out of the clock: an even share of the time left for
-// the moves to the next time control (30 when unknown) plus most of the
-// increment, always leaving a reserve on the clock.
-std::int64_t MoveTimeBudget(std::int64_t timeLeft, std::int64_t increment, std::int64_t movesToGo) {
-  timeLeft = std::max<std::int64_t>(timeLeft, 0);
-  increment = std::max<std::int64_t>(increment, 0);
-  const std::int64_t moves = movesToGo > 0 ? movesToGo : 30;
-  std::int64_t budget = timeLeft / moves + increment * 3 / 4;
-  budget = std::min(budget, std::max(timeLeft - 50, timeLeft / 2));
-  return std::max<std::int64_t>(budget, 1);
 }
 
 }  // namespace
@@ -75,8 +63,8 @@ bool UciEngine::HandleLine(std::string_view line) {
     case UciCommand::Kind::Uci:
       Print("id name Zarbel Schach 1.0");
       Print("id author the Zarbel Schach developers");
-      Print("option name Depth type spin default " + std::to_string(kDefaultDepth) + " min 1 max " +
-            std::to_string(kMaxOptionDepth));
+      Print("option name Depth type spin default " + std::to_string(kDefaultSearchDepth) + " min " +
+            std::to_string(kMinSearchDepth) + " max " + std::to_string(kMaxSearchDepth));
       Print("uciok");
       break;
     case UciCommand::Kind::IsReady:
@@ -147,9 +135,9 @@ void UciEngine::SetOption(const UciCommand& command) {
     if (c < '0' || c > '9') valid = false;
   }
   if (valid) value = std::stoi(std::string(words[0]));
-  if (!valid || value < 1 || value > kMaxOptionDepth) {
-    Error("option Depth must be 1 to " + std::to_string(kMaxOptionDepth) + ", not " +
-          QuoteForMessage(*command.optionValue));
+  if (!valid || value < kMinSearchDepth || value > kMaxSearchDepth) {
+    Error("option Depth must be " + std::to_string(kMinSearchDepth) + " to " +
+          std::to_string(kMaxSearchDepth) + ", not " + QuoteForMessage(*command.optionValue));
     return;
   }
   depthOption_ = value;
@@ -158,13 +146,13 @@ void UciEngine::SetOption(const UciCommand& command) {
 void UciEngine::Go(const UciCommand& command) {
   const GoParameters& go = command.go;
   Job job;
+  int& depth = job.limits.depth;
   if (go.perft) {
     if (*go.perft < 1 || *go.perft > kMaxPerftDepth) {
       Error("go perft needs a depth of 1 to " + std::to_string(kMaxPerftDepth));
       return;
     }
-    job.perft = true;
-    job.depth = static_cast<int>(*go.perft);
+    job.perftDepth = static_cast<int>(*go.perft);
   } else {
     const bool timed = go.moveTime || go.whiteTime || go.blackTime;
     if (go.depth) {
@@ -172,46 +160,40 @@ void UciEngine::Go(const UciCommand& command) {
         Error("go depth needs a depth of 1 to " + std::to_string(kMaxGoDepth));
         return;
       }
-      job.depth = static_cast<int>(*go.depth);
+      depth = static_cast<int>(*go.depth);
     } else {
-      job.depth = go.infinite || timed ? kMaxGoDepth : depthOption_;
+      depth = go.infinite || timed ? kMaxGoDepth : depthOption_;
     }
     job.infinite = go.infinite;
     if (!go.infinite) {
       if (go.moveTime) {
-        job.timeLimitMs = std::max<std::int64_t>(*go.moveTime, 1);
+        job.limits.moveTime = std::chrono::milliseconds(std::max<std::int64_t>(*go.moveTime, 1));
       } else {
         const bool white = position_.WhiteToMove;
         const auto& clock = white ? go.whiteTime : go.blackTime;
         const auto& increment = white ? go.whiteIncrement : go.blackIncrement;
         if (clock) {
-          job.timeLimitMs = MoveTimeBudget(*clock, increment.value_or(0), go.movesToGo.value_or(0));
+          job.limits.moveTime =
+              MoveTimeBudget(*clock, increment.value_or(0), go.movesToGo.value_or(0));
         }
       }
     }
   }
-  if (settings_.depthCap > 0) job.depth = std::min(job.depth, settings_.depthCap);
+  if (settings_.depthCap > 0) {
+    depth = std::min(depth, settings_.depthCap);
+    job.perftDepth = std::min(job.perftDepth, settings_.depthCap);
+  }
 
   if (settings_.synchronous) {
     job.infinite = false;
-    job.timeLimitMs = -1;
+    job.limits.moveTime.reset();
     RunJob(job);
     return;
   }
   engine_->StopRequested = false;
   stopSignal_ = false;
-  jobDone_ = false;
   jobInfinite_ = job.infinite;
   worker_ = std::thread([this, job] { RunJob(job); });
-  if (job.timeLimitMs >= 0) {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(job.timeLimitMs);
-    timer_ = std::thread([this, deadline] {
-      std::unique_lock<std::mutex> lock(signalMutex_);
-      if (!signal_.wait_until(lock, deadline, [this] { return jobDone_ || stopSignal_; })) {
-        engine_->StopRequested = true;
-      }
-    });
-  }
 }
 
 void UciEngine::FinishInput() {
@@ -221,7 +203,6 @@ void UciEngine::FinishInput() {
     return;
   }
   worker_.join();
-  if (timer_.joinable()) timer_.join();
 }
 
 void UciEngine::StopSearch() {
@@ -233,18 +214,19 @@ void UciEngine::StopSearch() {
   engine_->StopRequested = true;
   signal_.notify_all();
   worker_.join();
-  if (timer_.joinable()) timer_.join();
 }
 
 void UciEngine::RunJob(const Job& job) {
-  if (job.perft) {
-    RunPerft(job.depth);
+  if (job.perftDepth > 0) {
+    RunPerft(job.perftDepth);
   } else {
     RunSearch(job);
   }
-  std::lock_guard<std::mutex> lock(signalMutex_);
-  jobDone_ = true;
-  signal_.notify_all();
+}
+
+void UciEngine::ImportInto(ChessEngine& engine) const {
+  engine.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
+                        position_.EnPassant);
 }
 
 std::string UciEngine::IterationLine(const IterationInfo& info, std::int64_t elapsedMs) const {
@@ -253,11 +235,11 @@ std::string UciEngine::IterationLine(const IterationInfo& info, std::int64_t ela
       std::to_string(info.Nodes) + " time " + std::to_string(elapsedMs) + " nps " +
       std::to_string(info.Nodes * 1000 /
                      static_cast<std::uint64_t>(std::max<std::int64_t>(elapsedMs, 1)));
-  if (engine_->PVLength[0] > 0) {
+  if (!info.Line.empty()) {
     line += " pv";
-    for (int j = 0; j < engine_->PVLength[0]; ++j) {
+    for (const EngineMove move : info.Line) {
       line += ' ';
-      line += MoveText(engine_->PrincipalVariation[0][j]);
+      line += MoveText(move);
     }
   }
   return line;
@@ -272,14 +254,13 @@ void UciEngine::RunSearch(const Job& job) {
   EngineMove best{};
   e.OnIteration = [&](const IterationInfo& info) {
     Print(IterationLine(info, MillisecondsSince(start)));
-    if (e.PVLength[0] > 0) {
-      best = e.PrincipalVariation[0][0];
+    if (!info.Line.empty()) {
+      best = info.Line.front();
       haveMove = true;
     }
   };
-  e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                   position_.EnPassant);
-  e.Think(job.depth);
+  ImportInto(e);
+  e.Think(job.limits);
   e.OnIteration = nullptr;
 
   if (job.infinite) {
@@ -290,8 +271,7 @@ void UciEngine::RunSearch(const Job& job) {
   // No completed iteration (stopped at once, or no line at the root): any
   // legal move is better than none; "0000" says there is none.
   if (!haveMove) {
-    e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                     position_.EnPassant);
+    ImportInto(e);
     haveMove = e.FirstLegalMove(best);
   }
   Print("bestmove " + (haveMove ? MoveText(best) : std::string("0000")));
@@ -299,21 +279,10 @@ void UciEngine::RunSearch(const Job& job) {
 
 void UciEngine::RunPerft(int depth) {
   ChessEngine& e = *engine_;
-  e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                   position_.EnPassant);
-  e.GenerateMoves();
-  const std::vector<ScoredMove> rootMoves(e.MoveStack.begin() + e.FirstMove[0],
-                                          e.MoveStack.begin() + e.EndMove[0]);
-  std::uint64_t total = 0;
-  for (const ScoredMove& root : rootMoves) {
-    if (e.StopRequested) break;
-    if (!e.TryMove(root.Move)) continue;
-    const std::uint64_t count = e.Perft(depth - 1);
-    e.UndoMove();
-    if (e.StopRequested) break;
-    total += count;
-    Print(MoveText(root.Move) + ": " + std::to_string(count));
-  }
+  ImportInto(e);
+  const std::uint64_t total = e.Divide(depth, [this](EngineMove move, std::uint64_t leaves) {
+    Print(MoveText(move) + ": " + std::to_string(leaves));
+  });
   if (e.StopRequested) {
     Print("info string perft stopped");
     return;
