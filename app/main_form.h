@@ -8,6 +8,10 @@
 #include "game/square.h"
 #include "game/tobject.h"
 
+// The game model's names; this module is not in namespace zarbel yet.
+using zarbel::Square;
+using zarbel::TObject;
+
 class HelpViewer;
 class QFrame;
 class QLabel;

@@ -5,7 +5,10 @@
 #include <functional>
 #include <initializer_list>
 
-struct TObject;
+#include "game/tobject.h"
+
+// The event sender is the game model's; this module is not in its namespace yet.
+using zarbel::TObject;
 
 // The built-in piece sets, by ordinal (stored as one byte).
 enum class StandardSet : std::uint8_t {

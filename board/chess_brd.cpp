@@ -19,7 +19,7 @@ bool IsPresent(const QImage& picture) {
 TChessBrd::TChessBrd(QWidget* parent, bool designMode)
     : QWidget(parent),
       designMode_(designMode),
-      game_(*this, this),
+      game_(*this, *this, this),
       OnCapture(game_.OnCapture),
       OnCastle(game_.OnCastle),
       OnCheck(game_.OnCheck),

@@ -3,7 +3,6 @@
 #include "board/board_types.h"
 
 class QWidget;
-struct TObject;
 
 // A widget that takes part in drags of the DragService: as the source of a
 // drag, as a control the pointer passes over, or both. Widgets that do not
