@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "game/fen.h"
+
 namespace zarbel::engine {
 namespace {
 
@@ -47,7 +49,7 @@ UciEngine::UciEngine(Output output, Settings settings)
       settings_(settings),
       engine_(std::make_unique<ChessEngine>()),
       scratch_(std::make_unique<ChessEngine>()),
-      position_(StartPosition()) {}
+      position_(ChessPosition::Initial()) {}
 
 UciEngine::~UciEngine() {
   StopSearch();
@@ -113,12 +115,14 @@ bool UciEngine::HandleLine(std::string_view line) {
 void UciEngine::SetPosition(const UciCommand& command) {
   // Everything is checked on a copy; the position changes only when the
   // whole command is sound.
-  BoardPosition position = StartPosition();
-  std::string error;
-  if (!command.startPosition && !ParseFen(command.fen, position, error)) {
-    Error(error);
-    return;
+  ChessPosition position = ChessPosition::Initial();
+  if (!command.startPosition) {
+    if (FenError error = ParseFen(command.fen, position)) {
+      Error(*error);
+      return;
+    }
   }
+  std::string error;
   for (const std::string& move : command.moves) {
     if (!PlayMoveText(*scratch_, position, move, error)) {
       Error(error);
@@ -181,7 +185,7 @@ void UciEngine::Go(const UciCommand& command) {
       if (go.moveTime) {
         job.timeLimitMs = std::max<std::int64_t>(*go.moveTime, 1);
       } else {
-        const bool white = position_.WhiteToMove;
+        const bool white = position_.whiteToMove;
         const auto& clock = white ? go.whiteTime : go.blackTime;
         const auto& increment = white ? go.whiteIncrement : go.blackIncrement;
         if (clock) {
@@ -277,8 +281,7 @@ void UciEngine::RunSearch(const Job& job) {
       haveMove = true;
     }
   };
-  e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                   position_.EnPassant);
+  e.ImportPosition(position_);
   e.Think(job.depth);
   e.OnIteration = nullptr;
 
@@ -290,8 +293,7 @@ void UciEngine::RunSearch(const Job& job) {
   // No completed iteration (stopped at once, or no line at the root): any
   // legal move is better than none; "0000" says there is none.
   if (!haveMove) {
-    e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                     position_.EnPassant);
+    e.ImportPosition(position_);
     haveMove = e.FirstLegalMove(best);
   }
   Print("bestmove " + (haveMove ? MoveText(best) : std::string("0000")));
@@ -299,8 +301,7 @@ void UciEngine::RunSearch(const Job& job) {
 
 void UciEngine::RunPerft(int depth) {
   ChessEngine& e = *engine_;
-  e.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                   position_.EnPassant);
+  e.ImportPosition(position_);
   e.GenerateMoves();
   const std::vector<ScoredMove> rootMoves(e.MoveStack.begin() + e.FirstMove[0],
                                           e.MoveStack.begin() + e.EndMove[0]);

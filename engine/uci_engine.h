@@ -51,7 +51,7 @@ class UciEngine {
   bool HandleLine(std::string_view line);
 
   // The position the next "go" searches.
-  const BoardPosition& Position() const { return position_; }
+  const ChessPosition& Position() const { return position_; }
   int DepthOption() const { return depthOption_; }
   // Whether a search or count is running on the search thread.
   bool Busy() const { return worker_.joinable(); }
@@ -84,7 +84,7 @@ class UciEngine {
   Settings settings_;
   std::unique_ptr<ChessEngine> engine_;   // searches; its line persists between searches
   std::unique_ptr<ChessEngine> scratch_;  // plays the moves of "position"
-  BoardPosition position_;
+  ChessPosition position_;
   int depthOption_ = kDefaultDepth;
 
   std::mutex outputMutex_;

@@ -9,8 +9,7 @@ class EngineSearcher final : public Searcher {
   EngineSearcher() : engine_(std::make_unique<zarbel::engine::ChessEngine>()) {}
 
   SearchResult Think(const ChessPosition& position, int depth) override {
-    engine_->ImportPosition(position.Text().data(), position.whiteToMove, position.castling.Bits(),
-                            static_cast<std::uint8_t>(SquareNumber(position.enPassant)));
+    engine_->ImportPosition(position);
     // False when stopped or when the side to move has no legal move: the line
     // then still holds an earlier search's move, which must not be handed over.
     if (!engine_->Think(depth)) return {};

@@ -8,20 +8,20 @@
 
 #include "engine/chess_engine.h"
 #include "engine/position_text.h"
+#include "game/fen.h"
 
 namespace zarbel::engine::testing {
 
 // Reads a FEN that the test knows to be valid.
-inline BoardPosition PositionFromFen(std::string_view fen) {
-  BoardPosition position;
-  std::string error;
-  EXPECT_TRUE(ParseFen(fen, position, error)) << fen << ": " << error;
+inline ChessPosition PositionFromFen(std::string_view fen) {
+  ChessPosition position;
+  const FenError error = ParseFen(fen, position);
+  EXPECT_FALSE(error) << fen << ": " << error.value_or("");
   return position;
 }
 
-inline void Import(ChessEngine& engine, const BoardPosition& position) {
-  engine.ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
-                        position.EnPassant);
+inline void Import(ChessEngine& engine, const ChessPosition& position) {
+  engine.ImportPosition(position);
 }
 
 inline void ImportFen(ChessEngine& engine, std::string_view fen) {
