@@ -46,8 +46,8 @@ void LineWithoutEnd(QPainter& painter, QPoint from, QPoint to) {
 }  // namespace
 
 QPoint TChessBrd::ScreenCell(Square sq) const {
-  const int c = (SquareNumber(sq) - 1) % 8;
-  const int r = (SquareNumber(sq) - 1) / 8;
+  const int c = EngineIndex(sq) % 8;
+  const int r = EngineIndex(sq) / 8;
   return whiteOnTop_ ? QPoint(7 - c, 7 - r) : QPoint(c, r);
 }
 
@@ -72,7 +72,7 @@ Square TChessBrd::PixelToSquare(int x, int y) const {
     col = 7 - col;
     row = 7 - row;
   }
-  return ToSquare(static_cast<int>(row * 8 + col + 1));
+  return SquareOfEngineIndex(static_cast<int>(row * 8 + col));
 }
 
 QPoint TChessBrd::SquareToPixel(Square sq) const {
