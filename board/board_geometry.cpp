@@ -23,8 +23,8 @@ int BoardGeometry::FitSquares(int width, int height) {
 }
 
 QPoint BoardGeometry::ScreenCell(Square sq) const {
-  const int c = (SquareNumber(sq) - 1) % 8;
-  const int r = (SquareNumber(sq) - 1) / 8;
+  const int c = EngineIndex(sq) % 8;
+  const int r = EngineIndex(sq) / 8;
   return whiteOnTop_ ? QPoint(7 - c, 7 - r) : QPoint(c, r);
 }
 
@@ -47,7 +47,7 @@ Square BoardGeometry::PixelToSquare(int x, int y) const {
     col = 7 - col;
     row = 7 - row;
   }
-  return ToSquare(static_cast<int>(row * 8 + col + 1));
+  return SquareOfEngineIndex(static_cast<int>(row * 8 + col));
 }
 
 QPoint BoardGeometry::SquareToPixel(Square sq) const {

@@ -16,7 +16,7 @@ namespace zarbel {
 TChessBrd::TChessBrd(QWidget* parent, bool designMode)
     : QWidget(parent),
       designMode_(designMode),
-      game_(*this, this),
+      game_(*this, *this, this),
       OnCapture(game_.OnCapture),
       OnCastle(game_.OnCastle),
       OnCheck(game_.OnCheck),

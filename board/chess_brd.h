@@ -25,6 +25,7 @@
 #include "game/events.h"
 #include "game/game_view.h"
 #include "game/square.h"
+#include "game/thinking_switch.h"
 #include "game/tobject.h"
 #include "toolkit/cursors.h"
 #include "toolkit/drag_client.h"
@@ -58,7 +59,11 @@ namespace zarbel {
 // SetXxx that stores, limits or ignores the value and repaints where a visual
 // property changes. Pictures, the pen and the font are copied; later changes
 // to the caller's object do not reach the board.
-class TChessBrd : public QWidget, public TObject, public GameView, public DragClient {
+class TChessBrd : public QWidget,
+                  public TObject,
+                  public GameView,
+                  public ThinkingSwitch,
+                  public DragClient {
   Q_OBJECT
   // Published properties, in the order in which they are stored.
   Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves)

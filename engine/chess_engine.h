@@ -32,10 +32,10 @@
 #include "engine/bitboards.h"
 #include "engine/engine_types.h"
 #include "engine/search_limits.h"
+#include "game/chess_position.h"
 
 namespace zarbel::engine {
 
-struct BoardPosition;
 class EngineInternals;
 
 // What the engine reports after each completed iteration of Think.
@@ -57,15 +57,10 @@ class ChessEngine {
   ChessEngine& operator=(const ChessEngine&) = delete;
 
   // Copies a position onto the engine board and resets Ply and FiftyCount.
-  // squares: 64 characters for the board squares a8, b8 .. h8, a7 .. h1
-  // (the board's squares 1 to 64), in the piece letters "KQRBNP"/"kqrbnp"
-  // (anything else is an empty square).
-  // castling: bit 0 White king side, 1 White queen side, 2 Black king side,
-  // 3 Black queen side. enPassant: the board's square number 1..64 of the
-  // square a pawn just passed over, 0 for none; a square on rank 1 or 8, or
-  // above 64, is treated as none.
-  void ImportPosition(const char* squares, bool whiteToMove, std::uint8_t castling,
-                      std::uint8_t enPassant);
+  // Squares holding anything but the piece letters "KQRBNP"/"kqrbnp" are
+  // empty. Only bits 0..3 of the castling set count. An en-passant square on
+  // rank 1 or 8, or off the board, is treated as none.
+  void ImportPosition(const ChessPosition& position);
 
   // --- Search ---------------------------------------------------------------
 
@@ -131,8 +126,8 @@ class ChessEngine {
  private:
   friend class EngineInternals;
   // The text helpers read the board and play moves on it.
-  friend BoardPosition ExportPosition(const ChessEngine& engine);
-  friend bool PlayMoveText(ChessEngine& engine, BoardPosition& position, std::string_view text,
+  friend ChessPosition ExportPosition(const ChessEngine& engine);
+  friend bool PlayMoveText(ChessEngine& engine, ChessPosition& position, std::string_view text,
                            std::string& error);
 
   // --- Position and move generation ---------------------------------------

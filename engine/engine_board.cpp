@@ -81,10 +81,9 @@ void ChessEngine::RecomputeDerivedState() {
   checkState_.fill(kCheckUnknown);
 }
 
-void ChessEngine::ImportPosition(const char* squares, bool whiteToMove, std::uint8_t castling,
-                                 std::uint8_t enPassant) {
+void ChessEngine::ImportPosition(const ChessPosition& position) {
   for (int s = 0; s < 64; ++s) {
-    const unsigned char c = static_cast<unsigned char>(squares[s]);
+    const unsigned char c = static_cast<unsigned char>(position.At(SquareOfEngineIndex(s)));
     int color = kEmpty;
     if (c >= 'B' && c <= 'R') color = kWhite;
     if (c >= 'b' && c <= 'r') color = kBlack;
@@ -118,10 +117,10 @@ void ChessEngine::ImportPosition(const char* squares, bool whiteToMove, std::uin
     BoardColor[s] = color;
     BoardPiece[s] = piece;
   }
-  SideToMove = whiteToMove ? kWhite : kBlack;
+  SideToMove = position.whiteToMove ? kWhite : kBlack;
   Opponent = SideToMove ^ 1;
-  CastleRights = castling & 15;
-  EnPassantSquare = enPassant - 1;
+  CastleRights = position.castling.Bits() & 15;
+  EnPassantSquare = EngineIndex(position.enPassant);
   // A square on rank 8 or rank 1 (or beyond the board) would make the en
   // passant rules read and write off the board.
   if (EnPassantSquare < 8 || EnPassantSquare >= 56) EnPassantSquare = -1;

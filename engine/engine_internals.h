@@ -86,10 +86,7 @@ class EngineInternals {
 
   // --- The engine's steps ------------------------------------------------------
 
-  void ImportPosition(const char* squares, bool whiteToMove, std::uint8_t castling,
-                      std::uint8_t enPassant) const {
-    engine_.ImportPosition(squares, whiteToMove, castling, enPassant);
-  }
+  void ImportPosition(const ChessPosition& position) const { engine_.ImportPosition(position); }
   void GenerateMoves() const { engine_.GenerateMoves(); }
   void GenerateCaptures() const { engine_.GenerateCaptures(); }
   bool TryMove(EngineMove move) const { return engine_.TryMove(move); }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace zarbel {
+
 inline std::uint64_t BoardHash(std::string_view text) {
   // FNV-1a: cheap, and good enough to tell 64-character boards apart.
   std::uint64_t hash = 14695981039346656037ull;
@@ -15,3 +17,5 @@ inline std::uint64_t BoardHash(std::string_view text) {
   }
   return hash;
 }
+
+}  // namespace zarbel

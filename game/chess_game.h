@@ -12,20 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game/chess_position.h"
 #include "game/events.h"
 #include "game/game_view.h"
 #include "game/move_info.h"
 #include "game/square.h"
+#include "game/thinking_switch.h"
 #include "game/tobject.h"
 
-// What the engine thread copies at the start of a search: the four fields it
-// reads, taken together under the game's shared mutex.
-struct SharedPosition {
-  std::array<char, 64> squares{};  // squares A8..H1, in Square order
-  bool whiteToMove = true;
-  CastleSet castling;
-  Square enPassant = Square::None;
-};
+namespace zarbel {
 
 // One row of the game record: the slot of White to move (index 0) and of
 // Black to move (index 1) for one move number.
@@ -33,12 +28,13 @@ using HistoryRow = std::array<MoveInfo, 2>;
 
 class ChessGame {
  public:
-  // `view` receives every outward call and must outlive the game. `sender`
-  // is handed to every event as its Sender (may be null). The constructor
-  // sets up a new game (initial position, White to move, move 1, all four
-  // castlings, no en-passant square, promotion letter "q") without any call
-  // to the view, so it may run while the view's owner is still being built.
-  ChessGame(GameView& view, TObject* sender);
+  // `view` receives every painting call and `thinking` every stop and resume
+  // of the engine; both must outlive the game. `sender` is handed to every
+  // event as its Sender (may be null). The constructor sets up a new game
+  // (initial position, White to move, move 1, all four castlings, no
+  // en-passant square, promotion letter "q") without any call to either, so
+  // it may run while their owner is still being built.
+  ChessGame(GameView& view, ThinkingSwitch& thinking, TObject* sender);
   ChessGame(const ChessGame&) = delete;
   ChessGame& operator=(const ChessGame&) = delete;
 
@@ -67,14 +63,14 @@ class ChessGame {
   // case give the initial position. Ends with PaintBoard. Nothing but the
   // squares changes; any bytes are accepted.
   void SetPosition(std::string_view text);
-  bool WhiteToMove() const { return whiteToMove_; }
+  bool WhiteToMove() const { return position_.whiteToMove; }
   // Stops thinking, then stores the side to move. Nothing else changes.
   void SetWhiteToMove(bool white);
-  Square EnPassant() const { return enPassant_; }
+  Square EnPassant() const { return position_.enPassant; }
   // A6..H6 or A3..H3 stops thinking and is stored; any other value (None
   // included) is ignored.
   void SetEnPassant(Square sq);
-  CastleSet CastlingAllowed() const { return castling_; }
+  CastleSet CastlingAllowed() const { return position_.castling; }
   // Stores the set, nothing else.
   void SetCastlingAllowed(CastleSet set);
   // The number of the move in progress, 1 at the start of a game.
@@ -85,9 +81,12 @@ class ChessGame {
   // ---- Game fields.
   // Element 0 is no square ("_" after a new game), 1..64 are A8..H1, 65 is
   // always NUL.
-  const std::array<char, 66>& Squares() const { return squares_; }
+  const std::array<char, 66>& Squares() const { return position_.Cells(); }
   // The letter on a board square; a blank for any other Square value.
-  char PieceAt(Square sq) const { return IsBoardSquare(sq) ? squares_[SquareNumber(sq)] : kBlank; }
+  char PieceAt(Square sq) const { return position_.At(sq); }
+  // Squares, side to move, castling set and en-passant square together, for
+  // the rules (rules.h) and for reading on this thread.
+  const ChessPosition& CurrentPosition() const { return position_; }
   // True once a mate or draw has been announced to a handler, until the next
   // DoMove.
   bool GameOver() const { return gameOver_; }
@@ -114,7 +113,8 @@ class ChessGame {
   // ResetGame, then PaintBoard.
   void NewGame();
 
-  // ---- Legality. None of these paints, raises events or changes anything.
+  // ---- Legality: the rules of rules.h applied to the current position. None
+  // of these paints, raises events or changes anything.
   // True when the side to move may play the piece on `from` to `to`. Any
   // Square values are accepted; squares off the board make the move illegal.
   bool IsLegalMove(Square from, Square to) const;
@@ -183,33 +183,34 @@ class ChessGame {
   bool IsThreefoldRepetition() const;
 
   // ---- Sharing with the engine thread.
-  // Every write of the squares, the side to move, the castling set and the
-  // en-passant square happens under this mutex; it is never held while the
-  // game calls the view or an event handler. A reader on another thread
-  // takes it to read those four fields consistently.
-  std::mutex& SharedMutex() const { return sharedMutex_; }
-  // Copies the four shared fields under the mutex.
-  SharedPosition SharedSnapshot() const;
+  // Every write of the position (squares, side to move, castling set,
+  // en-passant square) happens under a mutex of the game, which is never held
+  // while the game calls the view or an event handler. This copies the
+  // position under that mutex, so another thread reads it consistently.
+  ChessPosition SharedSnapshot() const;
   // Grows by one with every change of the shared fields; lets a waiting
   // reader see cheaply whether anything changed.
   std::uint64_t SharedVersion() const { return sharedVersion_.load(std::memory_order_acquire); }
 
  private:
-  using Board = std::array<char, 66>;
-
-  // legality.cpp
-  bool IsLegalIgnoringRepetition(Square from, Square to) const;
-  bool AnyLegalMoveIgnoringRepetition() const;
-  bool CastlingAllowedByBoard(Square from, Square to) const;
-  bool SlideReaches(Square from, Square to, bool diagonal) const;
-  bool KingAttackedAfter(Square from, Square to, bool whiteKing) const;
-
-  // do_move.cpp
+  // do_move.cpp: the steps of DoMove, in the order it takes them.
+  void RecordMoveFrom(Square from, Square to);
+  void ShowDeparture(Square from, Square to);
+  char PlacePiece(Square from, Square to);
+  void PassTurn(bool whiteMoved);
+  void PromoteIfOnLastRank(Square from, Square to);
+  void TakeEnPassantPawn(Square from, Square to, Square epBefore);
+  void LeaveEnPassantSquare(Square from, Square to);
+  void MoveCastlingRook(Square from, Square to);
+  void UpdateCastlingSet(Square from);
+  bool AnnounceCheckOrNoReply(Square from, Square to);
+  bool AnnounceNoMatingMaterial();
+  void RecordArrival();
+  bool AnnounceRepetition();
+  void AnnounceDraw(bool draw);
   // Writes the current position (squares, castling set, en-passant square)
   // into the slot of (moveNumber, white) and returns the slot.
   MoveInfo& RecordPositionInSlot(int moveNumber, bool white);
-  void MoveCastlingRook(Square from, Square to);
-  void UpdateCastlingSet(Square from);
 
   // game_end.cpp: IsThreefoldRepetition without the kept answer.
   bool ScanRecordForRepetition() const;
@@ -222,12 +223,21 @@ class ChessGame {
   bool IsUnrecordedStart(int moveNumber, bool white) const;
   void SetHistoryEnd(int moveNumber, bool white);
 
-  // Writers of the shared fields: each takes the mutex.
+  // Writers of the shared position: each takes the mutex.
   void WriteSquare(Square sq, char letter);
   void WriteSideToMove(bool white);
   void WriteEnPassant(Square sq);
   void WriteCastling(CastleSet set);
-  void SetInitialState();  // squares, side, move, end, ep, castling
+  // Runs `change` on the position under the mutex, then counts the change.
+  template <typename Change>
+  void WritePosition(Change&& change) {
+    {
+      std::lock_guard lock(sharedMutex_);
+      change(position_);
+    }
+    BumpSharedVersion();
+  }
+  void SetInitialState();  // position, move, record's end
   // Every change of the record's slots, its end or whether the end is
   // recorded goes through here, so that the repetition answer kept below
   // is never used for a record it was not computed from.
@@ -235,6 +245,7 @@ class ChessGame {
   void BumpSharedVersion() { sharedVersion_.fetch_add(1, std::memory_order_acq_rel); }
 
   GameView& view_;
+  ThinkingSwitch& thinking_;
   TObject* sender_;
 
   bool gameOver_ = false;
@@ -245,10 +256,8 @@ class ChessGame {
   std::vector<std::array<std::uint64_t, 2>> boardHashes_;
   char promotionPiece_ = 'q';
   int currentMove_ = 1;
-  Square enPassant_ = Square::None;
-  Board squares_{};
-  CastleSet castling_;
-  bool whiteToMove_ = true;
+  // Written only under sharedMutex_, read freely on this thread.
+  ChessPosition position_;
   int historyLastMove_ = 1;
   bool historyLastWhite_ = true;
   // False after ResetGame until a move records the end position: the slot of
@@ -274,3 +283,5 @@ class ChessGame {
   mutable std::mutex sharedMutex_;
   std::atomic<std::uint64_t> sharedVersion_{0};
 };
+
+}  // namespace zarbel

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "game/square.h"
 #include "game/tobject.h"
+
+namespace zarbel {
 
 using TMoveEvent = std::function<void(TObject* Sender, Square oldSq, Square newSq)>;
 using TCaptureEvent =
@@ -18,3 +21,14 @@ using TOneSquareEvent = std::function<void(TObject* Sender, Square square)>;
 using TPromotionEvent =
     std::function<void(TObject* Sender, Square oldSq, Square newSq, char& NewPiece)>;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Calls the handler, if any, through a copy, so that a handler may assign or
+// clear its own event while it runs.
+template <typename Event, typename... Args>
+void RaiseEvent(const Event& event, Args&&... args) {
+  if (!event) return;
+  const Event handler = event;
+  handler(std::forward<Args>(args)...);
+}
+
+}  // namespace zarbel

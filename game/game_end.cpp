@@ -1,58 +1,16 @@
-// The end of a game: check, the material rule and the repetition rule.
+// The repetition rule, the one rule of the game end that needs the record.
 #include <cstring>
 
 #include "game/board_hash.h"
 #include "game/chess_game.h"
 
-namespace {
-
-// Weights of the material rule; a side below 5 cannot mate.
-int MaterialWeight(char c) {
-  switch (c) {
-    case 'P':
-    case 'p':
-      return 5;
-    case 'N':
-    case 'n':
-      return 2;
-    case 'B':
-    case 'b':
-      return 3;
-    case 'R':
-    case 'r':
-      return 5;
-    case 'Q':
-    case 'q':
-      return 5;
-    default:
-      return 0;  // kings, blanks and anything else
-  }
-}
-
-constexpr int kMatingWeight = 5;
-
-}  // namespace
-
-bool ChessGame::SideToMoveInCheck() const {
-  return KingAttackedAfter(Square::None, Square::None, whiteToMove_);
-}
-
-bool ChessGame::NoMatingMaterial() const {
-  int white = 0;
-  int black = 0;
-  for (int n = 1; n <= 64; ++n) {
-    const int color = PieceColorOfLetter(squares_[n]);
-    if (color == kWhitePiece) white += MaterialWeight(squares_[n]);
-    if (color == kBlackPiece) black += MaterialWeight(squares_[n]);
-  }
-  return white < kMatingWeight && black < kMatingWeight;
-}
+namespace zarbel {
 
 bool ChessGame::IsThreefoldRepetition() const {
   RepetitionAnswer& kept = repetitionAnswer_;
   if (kept.recordVersion != recordVersion_ || kept.moveNumber != currentMove_ ||
-      kept.white != whiteToMove_) {
-    kept = {recordVersion_, currentMove_, whiteToMove_, ScanRecordForRepetition()};
+      kept.white != position_.whiteToMove) {
+    kept = {recordVersion_, currentMove_, position_.whiteToMove, ScanRecordForRepetition()};
   }
   return kept.repeated;
 }
@@ -60,12 +18,12 @@ bool ChessGame::IsThreefoldRepetition() const {
 bool ChessGame::ScanRecordForRepetition() const {
   // A position the current line has not recorded (one half-move past the
   // end, or a slot left from an earlier game) has nothing to repeat.
-  if (!IsRecordedPosition(currentMove_, whiteToMove_)) return false;
-  const std::string& current = HistorySlot(currentMove_, whiteToMove_).Board;
+  if (!IsRecordedPosition(currentMove_, position_.whiteToMove)) return false;
+  const std::string& current = HistorySlot(currentMove_, position_.whiteToMove).Board;
   const std::uint64_t currentHash = BoardHash(current);
   int repeats = 0;
   int n = currentMove_;
-  bool white = whiteToMove_;
+  bool white = position_.whiteToMove;
   while (true) {
     // Step back one position in the order of play.
     if (white) {
@@ -83,3 +41,5 @@ bool ChessGame::ScanRecordForRepetition() const {
   }
   return false;
 }
+
+}  // namespace zarbel

@@ -1,9 +1,11 @@
-// Everything the game model asks of the world around it: painting, the
-// animated slide of a move, stopping and resuming the engine, and the few
-// settings of the board that decide whether a move slides.
+// What the game model asks of the picture of the board: painting, the
+// animated slide of a move, and the few settings of the board that decide
+// whether a move slides. Stopping the engine is ThinkingSwitch's business.
 #pragma once
 
 #include "game/square.h"
+
+namespace zarbel {
 
 // Implemented by the board widget; tests use a recording fake. All calls come
 // on the user-interface thread, never while the game holds its shared mutex.
@@ -26,12 +28,6 @@ class GameView {
   // painted empty; the model moves the letter afterwards.
   virtual void AnimateMove(Square from, Square to, int delay) = 0;
 
-  // Asks the engine to stop and waits until it is parked (or returns at once
-  // where waiting is not possible).
-  virtual void StopThinking() = 0;
-  // Lets the engine run again.
-  virtual void ResumeThinking() = 0;
-
   // The square where the last drag began and the square of the last accepted
   // drop: a move with exactly these squares was just dropped and is not slid.
   virtual Square DragFromSquare() const = 0;
@@ -40,3 +36,5 @@ class GameView {
   virtual bool AnimateMoves() const = 0;
   virtual int AnimationDelay() const = 0;
 };
+
+}  // namespace zarbel

@@ -5,6 +5,8 @@
 
 #include "game/square.h"
 
+namespace zarbel {
+
 // A recorded position and the half-move played from it. A slot that was
 // never written has an empty Board and no squares.
 struct MoveInfo {
@@ -21,3 +23,5 @@ struct MoveInfo {
   // The en-passant square in that position.
   Square EpSq = Square::None;
 };
+
+}  // namespace zarbel

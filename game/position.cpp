@@ -3,6 +3,7 @@
 
 #include "game/chess_game.h"
 
+namespace zarbel {
 namespace {
 
 // Room for move numbers 1..256 from the start; the record grows beyond.
@@ -25,8 +26,9 @@ bool IsEnPassantRank(Square sq) {
 
 }  // namespace
 
-ChessGame::ChessGame(GameView& view, TObject* sender)
+ChessGame::ChessGame(GameView& view, ThinkingSwitch& thinking, TObject* sender)
     : view_(view),
+      thinking_(thinking),
       sender_(sender),
       history_(kInitialHistoryRows),
       boardHashes_(kInitialHistoryRows) {
@@ -34,16 +36,7 @@ ChessGame::ChessGame(GameView& view, TObject* sender)
 }
 
 void ChessGame::SetInitialState() {
-  {
-    std::lock_guard lock(sharedMutex_);
-    squares_[0] = '_';
-    std::copy(kInitialPosition.begin(), kInitialPosition.end(), squares_.begin() + 1);
-    squares_[65] = '\0';
-    whiteToMove_ = true;
-    enPassant_ = Square::None;
-    castling_ = CastleSet::All();
-  }
-  BumpSharedVersion();
+  WritePosition([](ChessPosition& p) { p = ChessPosition::Initial(); });
   currentMove_ = 1;
   historyLastMove_ = 1;
   historyLastWhite_ = true;
@@ -53,36 +46,34 @@ void ChessGame::SetInitialState() {
 }
 
 std::string ChessGame::Position() const {
-  return std::string(squares_.begin() + 1, squares_.begin() + 65);
+  return std::string(position_.Text());
 }
 
 void ChessGame::SetPosition(std::string_view text) {
-  view_.StopThinking();
-  {
-    std::lock_guard lock(sharedMutex_);
-    std::fill(squares_.begin() + 1, squares_.begin() + 65, kBlank);
+  thinking_.StopThinking();
+  WritePosition([text](ChessPosition& p) {
+    p.Clear();
     const std::size_t n = std::min<std::size_t>(text.size(), 64);
     for (std::size_t i = 0; i < n; ++i) {
       const char c = text[i];
       if (c == '\0') break;
-      if (kPieceAndBlankLetters.find(c) != std::string_view::npos) squares_[i + 1] = c;
+      if (kPieceAndBlankLetters.find(c) != std::string_view::npos) {
+        p.Set(ToSquare(static_cast<int>(i) + 1), c);
+      }
     }
-    if (IsInitKeyword(text)) {
-      std::copy(kInitialPosition.begin(), kInitialPosition.end(), squares_.begin() + 1);
-    }
-  }
-  BumpSharedVersion();
+    if (IsInitKeyword(text)) p.SetText(kInitialPosition);
+  });
   view_.PaintBoard();
 }
 
 void ChessGame::SetWhiteToMove(bool white) {
-  view_.StopThinking();
+  thinking_.StopThinking();
   WriteSideToMove(white);
 }
 
 void ChessGame::SetEnPassant(Square sq) {
   if (!IsEnPassantRank(sq)) return;
-  view_.StopThinking();
+  thinking_.StopThinking();
   WriteEnPassant(sq);
 }
 
@@ -95,7 +86,7 @@ void ChessGame::SetCurrentMove(int /*value*/) {
 }
 
 void ChessGame::ResetGame() {
-  view_.StopThinking();
+  thinking_.StopThinking();
   SetInitialState();
 }
 
@@ -104,45 +95,26 @@ void ChessGame::NewGame() {
   view_.PaintBoard();
 }
 
-SharedPosition ChessGame::SharedSnapshot() const {
-  SharedPosition snapshot;
+ChessPosition ChessGame::SharedSnapshot() const {
   std::lock_guard lock(sharedMutex_);
-  std::copy(squares_.begin() + 1, squares_.begin() + 65, snapshot.squares.begin());
-  snapshot.whiteToMove = whiteToMove_;
-  snapshot.castling = castling_;
-  snapshot.enPassant = enPassant_;
-  return snapshot;
+  return position_;
 }
 
 void ChessGame::WriteSquare(Square sq, char letter) {
   if (!IsBoardSquare(sq)) return;
-  {
-    std::lock_guard lock(sharedMutex_);
-    squares_[SquareNumber(sq)] = letter;
-  }
-  BumpSharedVersion();
+  WritePosition([sq, letter](ChessPosition& p) { p.Set(sq, letter); });
 }
 
 void ChessGame::WriteSideToMove(bool white) {
-  {
-    std::lock_guard lock(sharedMutex_);
-    whiteToMove_ = white;
-  }
-  BumpSharedVersion();
+  WritePosition([white](ChessPosition& p) { p.whiteToMove = white; });
 }
 
 void ChessGame::WriteEnPassant(Square sq) {
-  {
-    std::lock_guard lock(sharedMutex_);
-    enPassant_ = sq;
-  }
-  BumpSharedVersion();
+  WritePosition([sq](ChessPosition& p) { p.enPassant = sq; });
 }
 
 void ChessGame::WriteCastling(CastleSet set) {
-  {
-    std::lock_guard lock(sharedMutex_);
-    castling_ = set;
-  }
-  BumpSharedVersion();
+  WritePosition([set](ChessPosition& p) { p.castling = set; });
 }
+
+}  // namespace zarbel

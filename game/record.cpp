@@ -1,6 +1,8 @@
 // The game record: its slots, the move list and navigation.
+#include "game/board_hash.h"
 #include "game/chess_game.h"
 
+namespace zarbel {
 namespace {
 
 // Index of a position in the order of play: (1, White) is 0, (1, Black) 1,
@@ -9,8 +11,11 @@ long long PositionIndex(long long moveNumber, bool white) {
   return 2 * (moveNumber - 1) + (white ? 0 : 1);
 }
 
-std::string SquareName(Square sq) {
-  return {static_cast<char>(64 + FileOf(sq)), static_cast<char>(48 + RankOf(sq))};
+// "E2": the move list writes file letters in upper case.
+std::string ListedSquareName(Square sq) {
+  std::string name = SquareName(sq);
+  name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name;
 }
 
 }  // namespace
@@ -32,6 +37,16 @@ MoveInfo& ChessGame::WritableSlot(int moveNumber, bool white) {
   }
   RecordChanged();
   return history_[row][white ? 0 : 1];
+}
+
+MoveInfo& ChessGame::RecordPositionInSlot(int moveNumber, bool white) {
+  MoveInfo& slot = WritableSlot(moveNumber, white);
+  slot.Board = Position();
+  slot.Castling = position_.castling;
+  slot.EpSq = position_.enPassant;
+  const std::size_t row = moveNumber < 0 ? 0 : static_cast<std::size_t>(moveNumber);
+  boardHashes_[row][white ? 0 : 1] = BoardHash(slot.Board);
+  return slot;
 }
 
 void ChessGame::SetHistoryEnd(int moveNumber, bool white) {
@@ -62,7 +77,7 @@ void ChessGame::GetMoveList(std::vector<std::string>& list) const {
       if (slot.OldSq == Square::None || slot.NewSq == Square::None) {
         line += "...";
       } else {
-        line += SquareName(slot.OldSq) + "-" + SquareName(slot.NewSq);
+        line += ListedSquareName(slot.OldSq) + "-" + ListedSquareName(slot.NewSq);
       }
       list.push_back(std::move(line));
     }
@@ -70,23 +85,19 @@ void ChessGame::GetMoveList(std::vector<std::string>& list) const {
 }
 
 bool ChessGame::TakeBackMove() {
-  if (whiteToMove_) return GoToMove(currentMove_ - 1, false);
+  if (position_.whiteToMove) return GoToMove(currentMove_ - 1, false);
   return GoToMove(currentMove_, true);
 }
 
 bool ChessGame::GoToMove(int moveNumber, bool white) {
-  view_.StopThinking();
+  thinking_.StopThinking();
   if (IsUnrecordedStart(moveNumber, white)) {
     // The start of a game that has no move yet lies inside the record, but
     // its slot still holds an earlier game: the start is what the board shows
     // now. Only the side to move (switched by hand, perhaps) goes back.
     const std::string oldText = Position();
-    {
-      std::lock_guard lock(sharedMutex_);
-      currentMove_ = 1;
-      whiteToMove_ = true;
-    }
-    BumpSharedVersion();
+    currentMove_ = 1;
+    WriteSideToMove(true);
     playLeftWhiteToMove_ = true;
     RedrawChangedSquares(oldText);
     return true;
@@ -97,16 +108,13 @@ bool ChessGame::GoToMove(int moveNumber, bool white) {
   if (!IsRecordedPosition(moveNumber, white)) return false;
   const MoveInfo& slot = HistorySlot(moveNumber, white);
   const std::string oldText = Position();
-  {
-    std::lock_guard lock(sharedMutex_);
-    currentMove_ = moveNumber;
-    whiteToMove_ = white;
-    std::copy(slot.Board.begin(), slot.Board.end(), squares_.begin() + 1);
-    squares_[65] = '\0';
-    enPassant_ = slot.EpSq;
-    castling_ = slot.Castling;
-  }
-  BumpSharedVersion();
+  currentMove_ = moveNumber;
+  WritePosition([&slot, white](ChessPosition& p) {
+    p.whiteToMove = white;
+    p.SetText(slot.Board);
+    p.enPassant = slot.EpSq;
+    p.castling = slot.Castling;
+  });
   playLeftWhiteToMove_ = white;
   RedrawChangedSquares(oldText);
   return true;
@@ -115,10 +123,12 @@ bool ChessGame::GoToMove(int moveNumber, bool white) {
 void ChessGame::RedrawChangedSquares(std::string_view oldText) {
   for (int n = 1; n <= 64; ++n) {
     const std::size_t i = static_cast<std::size_t>(n - 1);
-    const char now = squares_[n];
+    const char now = position_.At(ToSquare(n));
     if (i < oldText.size() && oldText[i] == now) continue;
     view_.PaintSquare(ToSquare(n));
     if (now != kBlank) view_.DrawPiece(ToSquare(n), now);
   }
   view_.DrawGridLines();
 }
+
+}  // namespace zarbel

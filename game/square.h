@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+
+namespace zarbel {
 
 // One square of the board, stored in one byte. The board is numbered rank by
 // rank from rank 8 down to rank 1, files a to h within a rank:
@@ -63,6 +66,32 @@ constexpr Square SquareAt(int file, int rank) {
 // A8 and H1 are light, A1 and H8 dark.
 constexpr bool IsLightSquare(Square sq) {
   return (SquareNumber(sq) - 1) % 2 == ((SquareNumber(sq) - 1) / 8) % 2;
+}
+
+// The engine's numbering of the board squares: 0 for a8 ... 63 for h1, the
+// square's number less one. Meant for board squares.
+constexpr int EngineIndex(Square sq) {
+  return SquareNumber(sq) - 1;
+}
+
+// The board square of engine index 0..63; None for any other index.
+constexpr Square SquareOfEngineIndex(int index) {
+  return index >= 0 && index < 64 ? ToSquare(index + 1) : Square::None;
+}
+
+// "a8" ... "h1" for a board square, "??" for any other value.
+inline std::string SquareName(Square sq) {
+  if (!IsBoardSquare(sq)) return "??";
+  return {static_cast<char>('a' + FileOf(sq) - 1), static_cast<char>('0' + RankOf(sq))};
+}
+
+// The square of a name such as "e4" (file letter in lower case, rank digit);
+// None for any other text.
+constexpr Square ParseSquareName(std::string_view name) {
+  if (name.size() != 2 || name[0] < 'a' || name[0] > 'h' || name[1] < '1' || name[1] > '8') {
+    return Square::None;
+  }
+  return SquareAt(name[0] - 'a' + 1, name[1] - '0');
 }
 
 // Piece letters: upper case White, lower case Black, a blank for an empty
@@ -131,3 +160,5 @@ class CastleSet {
   static constexpr unsigned Bit(CanStillCastle m) { return static_cast<unsigned>(m); }
   std::uint8_t bits_ = 0;
 };
+
+}  // namespace zarbel

@@ -5,18 +5,17 @@
 
 #include "engine/chess_engine.h"
 #include "engine/position_text.h"
+#include "game/fen.h"
 
 namespace zarbel::engine {
 
 std::uint64_t BenchSignature(int depth) {
   std::uint64_t nodes = 0;
   for (const BenchPosition& bench : kBenchPositions) {
-    BoardPosition position;
-    std::string error;
-    if (!ParseFen(bench.fen, position, error)) continue;
+    ChessPosition position;
+    if (ParseFen(bench.fen, position)) continue;
     auto engine = std::make_unique<ChessEngine>();
-    engine->ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
-                           position.EnPassant);
+    engine->ImportPosition(position);
     engine->Think(depth);
     nodes += engine->Nodes();
   }

@@ -17,12 +17,14 @@
 #include "bench/engine/bench_positions.h"
 #include "engine/chess_engine.h"
 #include "engine/position_text.h"
+#include "game/fen.h"
 #ifdef ZARBEL_BENCH_HAVE_PLAIN
 #include "tests/engine/reference/reference_engine.h"
 #endif
 
 namespace {
 
+using namespace zarbel;
 using namespace zarbel::engine;
 
 struct Timer {
@@ -53,14 +55,12 @@ std::uint64_t NodesOf(const reference::ReferenceEngine& engine) {
 template <typename Engine>
 std::unique_ptr<Engine> EngineAt(const char* fen) {
   auto engine = std::make_unique<Engine>();
-  BoardPosition position;
-  std::string error;
-  if (!ParseFen(fen, position, error)) {
-    std::fprintf(stderr, "bad FEN %s: %s\n", fen, error.c_str());
+  ChessPosition position;
+  if (FenError error = ParseFen(fen, position)) {
+    std::fprintf(stderr, "bad FEN %s: %s\n", fen, error->c_str());
     std::exit(1);
   }
-  engine->ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
-                         position.EnPassant);
+  engine->ImportPosition(position);
   return engine;
 }
 

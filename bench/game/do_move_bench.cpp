@@ -10,6 +10,8 @@
 #include "game/chess_game.h"
 #include "tests/game/long_game.h"
 
+using namespace zarbel;
+
 int main(int argc, char** argv) {
   const int replays = argc > 1 ? std::atoi(argv[1]) : 200;
   constexpr int kPlies = 640;  // reaches move 321
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
 
   std::vector<double> nanos(played.moves.size(), 0.0);
   SilentView view;
-  ChessGame game(view, nullptr);
+  ChessGame game(view, view, nullptr);
   for (int r = 0; r < replays; ++r) {
     game.NewGame();
     for (std::size_t k = 0; k < played.moves.size(); ++k) {

@@ -143,7 +143,7 @@ void TChessThread::EngineLoop() {
 
     // Read the board: one copy of the position under the board's lock, so
     // that a writer can never be half-way through it.
-    const SharedPosition position = links_.ReadPosition();
+    const ChessPosition position = links_.ReadPosition();
     const EngineSettings& settings = *links_.Settings;
     const bool computerToMove = position.whiteToMove ? settings.ComputerPlaysWhite.load()
                                                      : settings.ComputerPlaysBlack.load();
@@ -249,10 +249,8 @@ TChessThread::HandOver TChessThread::HandMoveOver(Square from, Square to) {
   return outcome;
 }
 
-bool TChessThread::IsRefusedPosition(const SharedPosition& position, int depth) const {
+bool TChessThread::IsRefusedPosition(const ChessPosition& position, int depth) const {
   if (!refused_) return false;
-  const SharedPosition& old = refused_->position;
-  return refused_->depth == depth && old.squares == position.squares &&
-         old.whiteToMove == position.whiteToMove && old.castling == position.castling &&
-         old.enPassant == position.enPassant;
+  const ChessPosition& old = refused_->position;
+  return refused_->depth == depth && old == position;
 }

@@ -15,6 +15,9 @@
 #include "game/chess_game.h"
 #include "game/square.h"
 
+// The game model lives in namespace zarbel; this module does not yet.
+using namespace zarbel;
+
 // The board's engine settings. Written on the user-interface thread only,
 // read by the engine thread at the start of every cycle; atomics, because a
 // writer does not always stop the engine first.
@@ -30,7 +33,7 @@ struct SharedLinks {
   // Copies squares, side to move, castling set and en-passant square under
   // the lock that every writer of those fields takes. Called on the engine
   // thread.
-  std::function<SharedPosition()> ReadPosition;
+  std::function<ChessPosition()> ReadPosition;
   // Must outlive the thread.
   const EngineSettings* Settings = nullptr;
 };
@@ -147,7 +150,7 @@ class TChessThread {
   // when the call was dropped because the thread is ending.
   bool RunOnUiThread(std::function<void()> fn);
   HandOver HandMoveOver(Square from, Square to);
-  bool IsRefusedPosition(const SharedPosition& position, int depth) const;
+  bool IsRefusedPosition(const ChessPosition& position, int depth) const;
 
   SharedLinks links_;
   UiDispatcher& ui_;
@@ -164,7 +167,7 @@ class TChessThread {
   // The position whose search found no move or whose move was refused, with
   // the depth it was searched to: not searched again. Engine thread only.
   struct Refused {
-    SharedPosition position;
+    ChessPosition position;
     int depth = 0;
   };
   std::optional<Refused> refused_;

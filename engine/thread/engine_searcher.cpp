@@ -8,14 +8,13 @@ class EngineSearcher final : public Searcher {
  public:
   EngineSearcher() : engine_(std::make_unique<zarbel::engine::ChessEngine>()) {}
 
-  SearchResult Think(const SharedPosition& position, int depth) override {
-    engine_->ImportPosition(position.squares.data(), position.whiteToMove, position.castling.Bits(),
-                            static_cast<std::uint8_t>(SquareNumber(position.enPassant)));
+  SearchResult Think(const ChessPosition& position, int depth) override {
+    engine_->ImportPosition(position);
     // False when stopped or when the side to move has no legal move: the line
     // then still holds an earlier search's move, which must not be handed over.
     if (!engine_->Think(depth)) return {};
     const zarbel::engine::EngineMove move = engine_->BestMove();
-    return {true, ToSquare(move.From + 1), ToSquare(move.To + 1)};
+    return {true, SquareOfEngineIndex(move.From), SquareOfEngineIndex(move.To)};
   }
 
   std::atomic<bool>& StopFlag() override { return engine_->StopRequested; }

@@ -3,7 +3,11 @@
 #include <atomic>
 
 #include "game/chess_game.h"
+#include "game/chess_position.h"
 #include "game/square.h"
+
+// The game model lives in namespace zarbel; this module does not yet.
+using namespace zarbel;
 
 // What a search hands back: the move the thread gives to the board.
 struct SearchResult {
@@ -25,7 +29,7 @@ class Searcher {
   // Searches `position` to `depth` (kMinSearchDepth..kMaxSearchDepth of
   // engine/search_limits.h) and returns the chosen move. Returns
   // early, with found = false, once StopFlag() is set.
-  virtual SearchResult Think(const SharedPosition& position, int depth) = 0;
+  virtual SearchResult Think(const ChessPosition& position, int depth) = 0;
 
   // The flag that abandons a search. The searcher never clears it; the
   // thread's owner does.

@@ -9,6 +9,9 @@
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_game.h"
 
+// The game model lives in namespace zarbel; this module does not yet.
+using namespace zarbel;
+
 // The board's side of the thinking thread: its engine settings, stopping and
 // resuming around changes to the game, and the end of every engine cycle.
 // The board widget owns one and forwards its engine properties to it; tests

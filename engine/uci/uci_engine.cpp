@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "game/fen.h"
+
 namespace zarbel::engine {
 namespace {
 
@@ -35,7 +37,7 @@ UciEngine::UciEngine(Output output, Settings settings)
       settings_(settings),
       engine_(std::make_unique<ChessEngine>()),
       scratch_(std::make_unique<ChessEngine>()),
-      position_(StartPosition()) {}
+      position_(ChessPosition::Initial()) {}
 
 UciEngine::~UciEngine() {
   StopSearch();
@@ -101,12 +103,14 @@ bool UciEngine::HandleLine(std::string_view line) {
 void UciEngine::SetPosition(const UciCommand& command) {
   // Everything is checked on a copy; the position changes only when the
   // whole command is sound.
-  BoardPosition position = StartPosition();
-  std::string error;
-  if (!command.startPosition && !ParseFen(command.fen, position, error)) {
-    Error(error);
-    return;
+  ChessPosition position = ChessPosition::Initial();
+  if (!command.startPosition) {
+    if (FenError error = ParseFen(command.fen, position)) {
+      Error(*error);
+      return;
+    }
   }
+  std::string error;
   for (const std::string& move : command.moves) {
     if (!PlayMoveText(*scratch_, position, move, error)) {
       Error(error);
@@ -169,7 +173,7 @@ void UciEngine::Go(const UciCommand& command) {
       if (go.moveTime) {
         job.limits.moveTime = std::chrono::milliseconds(std::max<std::int64_t>(*go.moveTime, 1));
       } else {
-        const bool white = position_.WhiteToMove;
+        const bool white = position_.whiteToMove;
         const auto& clock = white ? go.whiteTime : go.blackTime;
         const auto& increment = white ? go.whiteIncrement : go.blackIncrement;
         if (clock) {
@@ -224,11 +228,6 @@ void UciEngine::RunJob(const Job& job) {
   }
 }
 
-void UciEngine::ImportInto(ChessEngine& engine) const {
-  engine.ImportPosition(position_.Squares.data(), position_.WhiteToMove, position_.Castling,
-                        position_.EnPassant);
-}
-
 std::string UciEngine::IterationLine(const IterationInfo& info, std::int64_t elapsedMs) const {
   std::string line =
       "info depth " + std::to_string(info.Depth) + " score " + ScoreText(info.Score) + " nodes " +
@@ -259,7 +258,7 @@ void UciEngine::RunSearch(const Job& job) {
       haveMove = true;
     }
   };
-  ImportInto(e);
+  e.ImportPosition(position_);
   e.Think(job.limits);
   e.OnIteration = nullptr;
 
@@ -271,7 +270,7 @@ void UciEngine::RunSearch(const Job& job) {
   // No completed iteration (stopped at once, or no line at the root): any
   // legal move is better than none; "0000" says there is none.
   if (!haveMove) {
-    ImportInto(e);
+    e.ImportPosition(position_);
     haveMove = e.FirstLegalMove(best);
   }
   Print("bestmove " + (haveMove ? MoveText(best) : std::string("0000")));
@@ -279,7 +278,7 @@ void UciEngine::RunSearch(const Job& job) {
 
 void UciEngine::RunPerft(int depth) {
   ChessEngine& e = *engine_;
-  ImportInto(e);
+  e.ImportPosition(position_);
   const std::uint64_t total = e.Divide(depth, [this](EngineMove move, std::uint64_t leaves) {
     Print(MoveText(move) + ": " + std::to_string(leaves));
   });

@@ -50,7 +50,7 @@ class UciEngine {
   bool HandleLine(std::string_view line);
 
   // The position the next "go" searches.
-  const BoardPosition& Position() const { return position_; }
+  const ChessPosition& Position() const { return position_; }
   int DepthOption() const { return depthOption_; }
   // Whether a search or count is running on the search thread.
   bool Busy() const { return worker_.joinable(); }
@@ -75,7 +75,6 @@ class UciEngine {
   void Go(const UciCommand& command);
   void RunJob(const Job& job);
   void RunSearch(const Job& job);
-  void ImportInto(ChessEngine& engine) const;
   void RunPerft(int depth);
   std::string IterationLine(const IterationInfo& info, std::int64_t elapsedMs) const;
 
@@ -83,7 +82,7 @@ class UciEngine {
   Settings settings_;
   std::unique_ptr<ChessEngine> engine_;   // searches; its line persists between searches
   std::unique_ptr<ChessEngine> scratch_;  // plays the moves of "position"
-  BoardPosition position_;
+  ChessPosition position_;
   int depthOption_ = kDefaultSearchDepth;
 
   std::mutex outputMutex_;

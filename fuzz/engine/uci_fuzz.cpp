@@ -8,17 +8,18 @@
 #include "engine/position_text.h"
 #include "engine/uci/uci_command.h"
 #include "engine/uci/uci_engine.h"
+#include "game/fen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zarbel;
   using namespace zarbel::engine;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
 
-  BoardPosition position;
-  std::string error;
-  if (ParseFen(input, position, error)) {
+  ChessPosition position;
+  if (!ParseFen(input, position)) {
     // A FEN that was read must read back to the same position.
-    BoardPosition again;
-    if (!ParseFen(ToFen(position), again, error) || !(again == position)) __builtin_trap();
+    ChessPosition again;
+    if (ParseFen(ToFen(position), again) || !(again == position)) __builtin_trap();
   }
 
   std::size_t lines = 0;

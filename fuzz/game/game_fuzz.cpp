@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "game/chess_game.h"
+#include "game/thinking_switch.h"
+
+using namespace zarbel;
 
 namespace {
 
@@ -18,7 +21,7 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-class CheckingView : public GameView {
+class CheckingView : public GameView, public ThinkingSwitch {
  public:
   void PaintBoard() override {}
   void PaintSquare(Square sq) override { Require(IsBoardSquare(sq)); }
@@ -45,8 +48,9 @@ void CheckInvariants(const ChessGame& game) {
   Require(game.CurrentMove() >= 1);
   Require(game.CurrentMove() <= game.HistoryLastMove());
   Require(game.History().size() > static_cast<std::size_t>(game.HistoryLastMove()));
-  const SharedPosition snapshot = game.SharedSnapshot();
-  Require(std::string(snapshot.squares.begin(), snapshot.squares.end()) == game.Position());
+  const ChessPosition snapshot = game.SharedSnapshot();
+  Require(std::string(snapshot.Text()) == game.Position());
+  Require(snapshot == game.CurrentPosition());
 }
 
 // The k-th legal move, so that the fuzzer can also play real games.
@@ -71,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   CheckingView view;
   TObject sender;
-  ChessGame game(view, &sender);
+  ChessGame game(view, view, &sender);
 
   char promotionLetter = 'q';
   int reentry = 0;  // what the OnLegalMove handler does: 0 nothing

@@ -10,7 +10,7 @@ using namespace zarbel;
 
 namespace {
 
-QString SquareName(Square sq) {
+QString SquareLabel(Square sq) {
   if (!IsBoardSquare(sq)) return QStringLiteral("--");
   return QString(QChar::fromLatin1(static_cast<char>('a' + FileOf(sq) - 1))) +
          QString::number(RankOf(sq));
@@ -71,10 +71,10 @@ void LogEvents(TChessBrd& board, QStringList& log) {
   };
   board.OnDragDrop = [&log](TObject*, TObject*, int, int) { log << QStringLiteral("DragDrop"); };
   board.OnIllegalMove = [&log](TObject*, Square sq) {
-    log << QStringLiteral("IllegalMove ") + SquareName(sq);
+    log << QStringLiteral("IllegalMove ") + SquareLabel(sq);
   };
   board.OnLegalMove = [&log](TObject*, Square from, Square to) {
-    log << QStringLiteral("LegalMove ") + SquareName(from) + QLatin1Char('-') + SquareName(to);
+    log << QStringLiteral("LegalMove ") + SquareLabel(from) + QLatin1Char('-') + SquareLabel(to);
   };
 }
 
@@ -233,7 +233,7 @@ void DraggingTest::refusedDropsPutThePieceBack() {
   if (b != a) mouse.MoveTo(a, b);
   mouse.Release(Qt::LeftButton, b);
   QCOMPARE(log.filter(QStringLiteral("Move")),
-           QStringList{QStringLiteral("IllegalMove ") + SquareName(origin)});
+           QStringList{QStringLiteral("IllegalMove ") + SquareLabel(origin)});
   QCOMPARE(log.last(), QStringLiteral("EndDrag none"));
   QCOMPARE(board.Position(), before);
   QVERIFY(board.WhiteToMove());
@@ -483,7 +483,7 @@ void DraggingTest::dropWhileTheEngineThinksIsRefused() {
   bool thinkingAtRefusal = false;
   board.OnIllegalMove = [&](TObject*, Square sq) {
     thinkingAtRefusal = board.Thinking();
-    log << QStringLiteral("IllegalMove ") + SquareName(sq);
+    log << QStringLiteral("IllegalMove ") + SquareLabel(sq);
   };
   Mouse mouse(bw);
   const QPoint a = SquareCentre(board, Square::E2);

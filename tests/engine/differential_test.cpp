@@ -43,12 +43,12 @@ constexpr const char* kOpenings[] = {
 };
 
 // Positions met on random games of up to 60 plies from the openings.
-std::vector<BoardPosition> PlayedPositions(int count, std::uint64_t seed) {
+std::vector<ChessPosition> PlayedPositions(int count, std::uint64_t seed) {
   Random random(seed);
   auto scratch = std::make_unique<OpenEngine>();
-  std::vector<BoardPosition> positions;
+  std::vector<ChessPosition> positions;
   while (static_cast<int>(positions.size()) < count) {
-    BoardPosition position = testing::PositionFromFen(kOpenings[random.Next(std::size(kOpenings))]);
+    ChessPosition position = testing::PositionFromFen(kOpenings[random.Next(std::size(kOpenings))]);
     const int plies = static_cast<int>(random.Next(60));
     for (int ply = 0; ply < plies; ++ply) {
       testing::Import(*scratch, position);
@@ -75,31 +75,32 @@ std::vector<BoardPosition> PlayedPositions(int count, std::uint64_t seed) {
 
 // Boards no game reaches: random pieces on random squares, any number of
 // kings, random castling rights; no en-passant square.
-std::vector<BoardPosition> HandMadePositions(int count, std::uint64_t seed) {
+std::vector<ChessPosition> HandMadePositions(int count, std::uint64_t seed) {
   Random random(seed);
   constexpr std::string_view kPieces = "KQRBNPPPkqrbnppp";
-  std::vector<BoardPosition> positions;
+  std::vector<ChessPosition> positions;
   for (int n = 0; n < count; ++n) {
-    BoardPosition position;
-    position.Squares.fill(' ');
+    ChessPosition position;
     const int pieces = 2 + static_cast<int>(random.Next(14));
+    // A random square: the piece is drawn first, then its square.
+    auto anySquare = [&random] { return SquareOfEngineIndex(static_cast<int>(random.Next(64))); };
     for (int i = 0; i < pieces; ++i) {
-      position.Squares[random.Next(64)] = kPieces[random.Next(kPieces.size())];
+      const char piece = kPieces[random.Next(kPieces.size())];
+      position.Set(anySquare(), piece);
     }
     // Usually one king each; sometimes none or two.
-    if (random.Next(4) != 0) position.Squares[random.Next(64)] = 'K';
-    if (random.Next(4) != 0) position.Squares[random.Next(64)] = 'k';
-    position.WhiteToMove = random.Next(2) == 0;
-    position.Castling = static_cast<std::uint8_t>(random.Next(16));
+    if (random.Next(4) != 0) position.Set(anySquare(), 'K');
+    if (random.Next(4) != 0) position.Set(anySquare(), 'k');
+    position.whiteToMove = random.Next(2) == 0;
+    position.castling = CastleSet(static_cast<std::uint8_t>(random.Next(16)));
     positions.push_back(position);
   }
   return positions;
 }
 
 template <typename Engine>
-void ImportInto(Engine& engine, const BoardPosition& position) {
-  engine.ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
-                        position.EnPassant);
+void ImportInto(Engine& engine, const ChessPosition& position) {
+  engine.ImportPosition(position);
 }
 
 template <typename Engine>
@@ -121,7 +122,7 @@ std::string LineOf(const Engine& engine) {
 
 // Lists, legality, boards after each move, evaluation and check tests.
 void CompareBoardWork(EngineInternals& fast, ReferenceEngine& plain,
-                      const BoardPosition& position) {
+                      const ChessPosition& position) {
   const std::string fen = ToFen(position);
   ImportInto(fast, position);
   ImportInto(plain, position);
@@ -160,7 +161,7 @@ void CompareBoardWork(EngineInternals& fast, ReferenceEngine& plain,
   }
 }
 
-void CompareSearch(EngineInternals& fast, ReferenceEngine& plain, const BoardPosition& position,
+void CompareSearch(EngineInternals& fast, ReferenceEngine& plain, const ChessPosition& position,
                    int depth) {
   ImportInto(fast, position);
   ImportInto(plain, position);
@@ -209,28 +210,28 @@ constexpr Sizes kThorough = {1500, 3000, 80, 300, 80, 80, 4};
 
 void CompareAll(EngineInternals& fast, ReferenceEngine& plain, const Sizes& sizes,
                 std::uint64_t seed) {
-  for (const BoardPosition& position : PlayedPositions(sizes.played, seed)) {
+  for (const ChessPosition& position : PlayedPositions(sizes.played, seed)) {
     ASSERT_NO_FATAL_FAILURE(CompareBoardWork(fast, plain, position));
   }
-  for (const BoardPosition& position : HandMadePositions(sizes.handMade, seed + 1)) {
+  for (const ChessPosition& position : HandMadePositions(sizes.handMade, seed + 1)) {
     ASSERT_NO_FATAL_FAILURE(CompareBoardWork(fast, plain, position));
   }
-  for (const BoardPosition& position : PlayedPositions(sizes.perftPlayed, seed + 2)) {
+  for (const ChessPosition& position : PlayedPositions(sizes.perftPlayed, seed + 2)) {
     ImportInto(fast, position);
     ImportInto(plain, position);
     ASSERT_EQ(fast.Perft(3), plain.Perft(3)) << ToFen(position);
   }
-  for (const BoardPosition& position : HandMadePositions(sizes.perftHandMade, seed + 3)) {
+  for (const ChessPosition& position : HandMadePositions(sizes.perftHandMade, seed + 3)) {
     ImportInto(fast, position);
     ImportInto(plain, position);
     ASSERT_EQ(fast.Perft(2), plain.Perft(2)) << ToFen(position);
   }
   // One pair of engines searches a series of positions, so that each search
   // begins with the line the one before left behind.
-  for (const BoardPosition& position : PlayedPositions(sizes.searchesPlayed, seed + 4)) {
+  for (const ChessPosition& position : PlayedPositions(sizes.searchesPlayed, seed + 4)) {
     ASSERT_NO_FATAL_FAILURE(CompareSearch(fast, plain, position, sizes.searchDepth));
   }
-  for (const BoardPosition& position : HandMadePositions(sizes.searchesHandMade, seed + 5)) {
+  for (const ChessPosition& position : HandMadePositions(sizes.searchesHandMade, seed + 5)) {
     ASSERT_NO_FATAL_FAILURE(CompareSearch(fast, plain, position, sizes.searchDepth - 1));
   }
 }

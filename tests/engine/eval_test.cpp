@@ -22,14 +22,14 @@ class EvaluateTest : public ::testing::TestWithParam<EvalRow> {};
 
 TEST_P(EvaluateTest, ScoresFromTheSideToMove) {
   auto engine = std::make_unique<OpenEngine>();
-  BoardPosition position = testing::PositionFromFen(GetParam().fen);
-  position.WhiteToMove = true;
+  ChessPosition position = testing::PositionFromFen(GetParam().fen);
+  position.whiteToMove = true;
   testing::Import(*engine, position);
   engine->BuildEvalTables();
   EXPECT_EQ(engine->Evaluate(), GetParam().whiteToMoveScore);
 
   // The same position and tables from Black's side: the exact negation.
-  position.WhiteToMove = false;
+  position.whiteToMove = false;
   testing::Import(*engine, position);
   engine->BuildEvalTables();
   EXPECT_EQ(engine->Evaluate(), -GetParam().whiteToMoveScore);

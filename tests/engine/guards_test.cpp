@@ -15,7 +15,12 @@ using testing::ImportFen;
 void ImportSquares(EngineInternals& e, std::string squares, bool whiteToMove,
                    std::uint8_t castling = 0, std::uint8_t enPassant = 0) {
   squares.resize(64, ' ');
-  e.ImportPosition(squares.data(), whiteToMove, castling, enPassant);
+  ChessPosition position;
+  position.SetText(squares);
+  position.whiteToMove = whiteToMove;
+  position.castling = CastleSet(castling);
+  position.enPassant = ToSquare(enPassant);
+  e.ImportPosition(position);
 }
 
 // Squares written as eight ranks of eight, rank 8 first.
@@ -34,7 +39,7 @@ TEST(ImportGuardTest, CharactersThatNameNoPieceGiveEmptySquares) {
   squares[3] = '_';
   squares[4] = 'k';
   squares[60] = 'K';
-  e->ImportPosition(squares.data(), true, 0, 0);
+  ImportSquares(*e, squares, true);
   for (int s : {0, 1, 2, 3}) {
     EXPECT_EQ(e->BoardColor[s], kEmpty) << s;
     EXPECT_EQ(e->BoardPiece[s], kEmpty) << s;

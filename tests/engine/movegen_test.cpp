@@ -363,7 +363,9 @@ TEST_F(MoveGenTest, NoKingMeansNoCheck) {
   squares[4] = 'k';
   squares[35] = 'q';
   squares[60] = 'R';
-  e.ImportPosition(squares.data(), true, 0, 0);
+  ChessPosition position;
+  position.SetText(squares);
+  e.ImportPosition(position);
   EXPECT_FALSE(e.InCheck(kWhite));
   EXPECT_TRUE(e.InCheck(kBlack));
   // Every White move is legal: there is no king to leave attacked.

@@ -164,7 +164,7 @@ class SelfPlayRecordTest : public ::testing::TestWithParam<GameRow> {};
 TEST_P(SelfPlayRecordTest, PlaysTheRecordedGame) {
   auto engine = std::make_unique<ChessEngine>();
   auto scratch = std::make_unique<ChessEngine>();
-  BoardPosition position = testing::PositionFromFen(GetParam().fen);
+  ChessPosition position = testing::PositionFromFen(GetParam().fen);
   std::string moves;
   std::uint64_t nodes = 0;
   for (int ply = 0; ply < GetParam().plies; ++ply) {

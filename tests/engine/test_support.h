@@ -9,22 +9,22 @@
 #include "engine/chess_engine.h"
 #include "engine/engine_internals.h"
 #include "engine/position_text.h"
+#include "game/fen.h"
 
 namespace zarbel::engine::testing {
 
 // Reads a FEN that the test knows to be valid.
-inline BoardPosition PositionFromFen(std::string_view fen) {
-  BoardPosition position;
-  std::string error;
-  EXPECT_TRUE(ParseFen(fen, position, error)) << fen << ": " << error;
+inline ChessPosition PositionFromFen(std::string_view fen) {
+  ChessPosition position;
+  const FenError error = ParseFen(fen, position);
+  EXPECT_FALSE(error) << fen << ": " << error.value_or("");
   return position;
 }
 
 // Imports into a ChessEngine or, through EngineInternals, into an open one.
 template <typename Engine>
-void Import(Engine& engine, const BoardPosition& position) {
-  engine.ImportPosition(position.Squares.data(), position.WhiteToMove, position.Castling,
-                        position.EnPassant);
+void Import(Engine& engine, const ChessPosition& position) {
+  engine.ImportPosition(position);
 }
 
 template <typename Engine>

@@ -172,7 +172,7 @@ TEST_F(UciTest, CastlingRightsNeedKingAndRookAtHome) {
   };
   for (const Row& row : rows) {
     Send(std::string("position fen ") + row.fen);
-    EXPECT_EQ(uci.Position().Castling, row.castling) << row.fen;
+    EXPECT_EQ(uci.Position().castling.Bits(), row.castling) << row.fen;
   }
 }
 
@@ -204,7 +204,7 @@ TEST_P(UciBadInputTest, OneErrorLineAndThePositionStays) {
                 UciEngine::Settings{.synchronous = true, .depthCap = 0});
   uci.HandleLine("position startpos moves e2e4");
   uci.HandleLine("setoption name Depth value 2");
-  const BoardPosition before = uci.Position();
+  const ChessPosition before = uci.Position();
   lines.clear();
   EXPECT_TRUE(uci.HandleLine(GetParam().line));
   ASSERT_EQ(lines.size(), 1u);

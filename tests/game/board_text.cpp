@@ -2,21 +2,15 @@
 
 #include <stdexcept>
 
+#include "game/chess_position.h"
+#include "game/fen.h"
+
+namespace zarbel {
+
 std::string BoardText(std::string_view placement) {
-  std::string out;
-  int rankLength = 0;
-  for (char c : placement) {
-    if (c == '/') {
-      if (rankLength != 8) throw std::invalid_argument("rank without 8 squares");
-      rankLength = 0;
-    } else if (c >= '1' && c <= '8') {
-      out.append(static_cast<std::size_t>(c - '0'), ' ');
-      rankLength += c - '0';
-    } else {
-      out.push_back(c);
-      ++rankLength;
-    }
-  }
-  if (out.size() != 64 || rankLength != 8) throw std::invalid_argument("not 64 squares");
-  return out;
+  ChessPosition position;
+  if (FenError error = ParsePlacement(placement, position)) throw std::invalid_argument(*error);
+  return std::string(position.Text());
 }
+
+}  // namespace zarbel

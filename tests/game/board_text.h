@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
-// Ranks 8 to 1 separated by "/", digits for runs of empty squares. Throws
-// std::invalid_argument for text that does not describe 64 squares.
+namespace zarbel {
+
+// Ranks 8 to 1 separated by "/", digits for runs of empty squares, read by
+// the game's FEN reader. Throws std::invalid_argument with the reader's
+// message for text it refuses.
 std::string BoardText(std::string_view placement);
+
+}  // namespace zarbel

@@ -2,6 +2,8 @@
 
 #include "tests/game/game_fixture.h"
 
+using namespace zarbel;
+
 namespace {
 
 using enum Square;

@@ -9,6 +9,8 @@
 #include "tests/game/board_text.h"
 #include "tests/game/recording_view.h"
 
+namespace zarbel {
+
 struct Scene {
   std::string_view placement;  // FEN piece placement
   bool whiteToMove = true;
@@ -18,7 +20,7 @@ struct Scene {
 
 class GameTest : public testing::Test {
  protected:
-  GameTest() : game(view, &board) { view.game = &game; }
+  GameTest() : game(view, view, &board) { view.game = &game; }
 
   // Writes the position and the side, castling set and en-passant square,
   // then clears the log.
@@ -47,3 +49,5 @@ class GameTest : public testing::Test {
   RecordingView view;
   ChessGame game;
 };
+
+}  // namespace zarbel

@@ -4,6 +4,8 @@
 
 #include "game/chess_game.h"
 
+namespace zarbel {
+
 namespace {
 
 class Lcg {
@@ -30,7 +32,7 @@ std::string SquaresAfter(const ChessGame& game, Square from, Square to) {
 
 LongGame PlayLongGame(int plies, std::uint32_t seed) {
   SilentView view;
-  ChessGame game(view, nullptr);
+  ChessGame game(view, view, nullptr);
   Lcg random(seed);
   std::set<std::string> seen{game.Position()};
   LongGame result;
@@ -62,3 +64,5 @@ LongGame PlayLongGame(int plies, std::uint32_t seed) {
   }
   return result;
 }
+
+}  // namespace zarbel

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "game/game_view.h"
+#include "game/thinking_switch.h"
 
-// A view that ignores every call.
-class SilentView : public GameView {
+namespace zarbel {
+
+// A view and thinking switch that ignores every call.
+class SilentView : public GameView, public ThinkingSwitch {
  public:
   void PaintBoard() override {}
   void PaintSquare(Square) override {}
@@ -38,3 +41,5 @@ struct LongGame {
 // them with a generator seeded by `seed`. Stops early only if the side to
 // move has no legal move left.
 LongGame PlayLongGame(int plies, std::uint32_t seed);
+
+}  // namespace zarbel

@@ -4,6 +4,8 @@
 
 #include "tests/game/game_fixture.h"
 
+using namespace zarbel;
+
 namespace {
 
 using enum Square;
@@ -155,7 +157,7 @@ TEST_F(GameTest, ResetGameDoesNotPaint) {
 
 TEST(ChessGameConstruction, StartsANewGameWithoutCallingTheView) {
   RecordingView view;
-  ChessGame game(view, nullptr);
+  ChessGame game(view, view, nullptr);
   EXPECT_TRUE(view.log.empty());
   EXPECT_EQ(game.Position(), kStart);
   EXPECT_EQ(game.PromotionPiece(), 'q');
@@ -171,8 +173,8 @@ TEST_F(GameTest, SnapshotCopiesTheFourSharedFields) {
   game.SetCastlingAllowed(CastleSet{CanStillCastle::WhiteQueenSide});
   EXPECT_GT(game.SharedVersion(), before);
 
-  const SharedPosition snapshot = game.SharedSnapshot();
-  EXPECT_EQ(std::string(snapshot.squares.begin(), snapshot.squares.end()), game.Position());
+  const ChessPosition snapshot = game.SharedSnapshot();
+  EXPECT_EQ(std::string(snapshot.Text().begin(), snapshot.Text().end()), game.Position());
   EXPECT_FALSE(snapshot.whiteToMove);
   EXPECT_EQ(snapshot.enPassant, E3);
   EXPECT_EQ(snapshot.castling, CastleSet{CanStillCastle::WhiteQueenSide});

@@ -7,6 +7,8 @@
 #include "tests/game/game_fixture.h"
 #include "tests/game/long_game.h"
 
+using namespace zarbel;
+
 namespace {
 
 using enum Square;
@@ -379,7 +381,7 @@ TEST_P(SkippedTurn, ListAndNavigationFollowTheCurrentLine) {
   // is the side switched by hand. positions[p] is the position after p lines.
   RecordingView otherView;
   TObject otherBoard;
-  ChessGame replay(otherView, &otherBoard);
+  ChessGame replay(otherView, otherView, &otherBoard);
   std::vector<std::pair<std::string, bool>> positions = {{replay.Position(), true}};
   for (const std::string& line : list) {
     if (line.ends_with("...")) {

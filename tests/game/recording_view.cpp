@@ -1,5 +1,7 @@
 #include "tests/game/recording_view.h"
 
+namespace zarbel {
+
 std::string SquareText(Square sq) {
   if (sq == Square::None) return "None";
   if (!IsBoardSquare(sq)) {
@@ -54,3 +56,5 @@ std::vector<std::string> EventsOnly(const std::vector<std::string>& log) {
   }
   return events;
 }
+
+}  // namespace zarbel

@@ -1,5 +1,6 @@
-// A GameView that writes every call into a log, so that tests can check what
-// the game painted, in which order, and where its events fell in between.
+// A GameView and ThinkingSwitch that writes every call into one log, so that
+// tests can check what the game painted and when it stopped the engine, in
+// which order, and where its events fell in between.
 #pragma once
 
 #include <string>
@@ -7,11 +8,14 @@
 
 #include "game/chess_game.h"
 #include "game/game_view.h"
+#include "game/thinking_switch.h"
+
+namespace zarbel {
 
 // "E2", "H8"; "None" for 0 and "#n" for any other value off the board.
 std::string SquareText(Square sq);
 
-class RecordingView : public GameView {
+class RecordingView : public GameView, public ThinkingSwitch {
  public:
   // Settings the game reads; tests change them directly.
   bool animate = false;
@@ -46,3 +50,5 @@ void ConnectEvents(ChessGame& game, std::vector<std::string>& log);
 
 // Only the entries of `log` that are events (start with "On").
 std::vector<std::string> EventsOnly(const std::vector<std::string>& log);
+
+}  // namespace zarbel

@@ -8,6 +8,8 @@
 
 #include "tests/game/game_fixture.h"
 
+using namespace zarbel;
+
 namespace {
 
 using enum Square;
@@ -51,7 +53,8 @@ class RepetitionRecount : public GameTest {
     std::vector<std::pair<Square, Square>> moves;
     for (int f = 1; f <= 64; ++f) {
       for (int t = 1; t <= 64; ++t) {
-        if (game.IsLegalMove(ToSquare(f), ToSquare(t))) moves.emplace_back(ToSquare(f), ToSquare(t));
+        if (game.IsLegalMove(ToSquare(f), ToSquare(t)))
+          moves.emplace_back(ToSquare(f), ToSquare(t));
       }
     }
     if (moves.empty()) return;

@@ -11,6 +11,8 @@
 #include "game/chess_game.h"
 #include "tests/game/long_game.h"
 
+using namespace zarbel;
+
 namespace {
 
 using enum Square;
@@ -34,7 +36,7 @@ TEST(SharedFields, SnapshotsTakenDuringPlayAreConsistent) {
   ASSERT_EQ(played.moves.size(), 200u);
 
   SlowView view;
-  ChessGame game(view, nullptr);
+  ChessGame game(view, view, nullptr);
   std::atomic<bool> done{false};
   std::atomic<long> snapshots{0};
   std::atomic<long> bad{0};
@@ -45,10 +47,10 @@ TEST(SharedFields, SnapshotsTakenDuringPlayAreConsistent) {
       const std::uint64_t version = game.SharedVersion();
       if (version < lastVersion) ++bad;
       lastVersion = version;
-      const SharedPosition s = game.SharedSnapshot();
-      const auto kings = std::count(s.squares.begin(), s.squares.end(), 'K');
-      const auto blackKings = std::count(s.squares.begin(), s.squares.end(), 'k');
-      const bool letters = std::all_of(s.squares.begin(), s.squares.end(), [](char c) {
+      const ChessPosition s = game.SharedSnapshot();
+      const auto kings = std::count(s.Text().begin(), s.Text().end(), 'K');
+      const auto blackKings = std::count(s.Text().begin(), s.Text().end(), 'k');
+      const bool letters = std::all_of(s.Text().begin(), s.Text().end(), [](char c) {
         return std::string_view(" PNBRQKpnbrqk").find(c) != std::string_view::npos;
       });
       if (kings != 1 || blackKings != 1 || !letters) ++bad;

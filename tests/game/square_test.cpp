@@ -2,6 +2,8 @@
 
 #include "game/square.h"
 
+using namespace zarbel;
+
 namespace {
 
 using enum Square;

@@ -228,8 +228,8 @@ TEST_F(ThreadFixture, AfterAnAnnouncedEndTheEngineStillNoticesWhatTheWindowChang
   // Black (the engine) steps aside with its king and is then mated. Going back
   // in the record to Black's turn cannot stop the engine (the game is over),
   // so the engine must look at the board again by itself and answer.
-  script->choose = [](const SharedPosition& p, int) {
-    if (p.squares[SquareNumber(Square::G8) - 1] == 'k') {
+  script->choose = [](const ChessPosition& p, int) {
+    if (p.At(Square::G8) == 'k') {
       return SearchResult{true, Square::G8, Square::H8};
     }
     return SearchResult{};  // mated: no move
@@ -262,7 +262,7 @@ struct NestedStopRow {
 class NestedStopTest : public ThreadFixture, public ::testing::WithParamInterface<NestedStopRow> {};
 
 TEST_P(NestedStopTest, AStopInsideTheHandOverOnlyRequestsItAndTheEngineParksAfterwards) {
-  script->choose = [](const SharedPosition& p, int) {
+  script->choose = [](const ChessPosition& p, int) {
     return p.whiteToMove ? SearchResult{true, Square::G1, Square::F3}
                          : SearchResult{true, Square::G8, Square::F6};
   };
@@ -391,9 +391,8 @@ TEST_F(ThreadFixture, TheSearchReadsThePositionAsTheBoardHoldsIt) {
   game.SetCastlingAllowed(CastleSet{CanStillCastle::WhiteQueenSide, CanStillCastle::BlackKingSide});
   control->SetComputerPlaysWhite(true);
   ASSERT_TRUE(loop.ProcessUntil([&] { return script->Entered() == 1; }));
-  const SharedPosition& seen = script->lastPosition;
-  EXPECT_EQ(std::string(seen.squares.begin(), seen.squares.end()),
-            FromPlacement("r3k2r/8/8/3pP3/8/8/8/R3K2R"));
+  const ChessPosition& seen = script->lastPosition;
+  EXPECT_EQ(std::string(seen.Text()), FromPlacement("r3k2r/8/8/3pP3/8/8/8/R3K2R"));
   EXPECT_TRUE(seen.whiteToMove);
   EXPECT_EQ(seen.enPassant, Square::D6);
   EXPECT_EQ(seen.castling.Bits(), 0b0110);

@@ -65,7 +65,7 @@ class ThreadFixture : public ::testing::Test {
   }
 
   QuietView view;
-  ChessGame game{view, nullptr};
+  ChessGame game{view, view, nullptr};
   TestUiLoop loop;
   std::shared_ptr<FakeSearcher::Script> script = std::make_shared<FakeSearcher::Script>();
   std::unique_ptr<ThinkingControl> control;

@@ -19,7 +19,7 @@ inline void ExpectRecordConsistent(const ChessGame& game) {
   }
 
   QuietView view;
-  ChessGame replay(view, nullptr);
+  ChessGame replay(view, view, nullptr);
   bool white = !game.HistorySlot(1, true).Board.empty();
   int number = 1;
   const MoveInfo& first = game.HistorySlot(1, white);

@@ -18,6 +18,7 @@
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_game.h"
 #include "game/game_view.h"
+#include "game/thinking_switch.h"
 
 namespace thread_test {
 
@@ -85,7 +86,7 @@ class TestUiLoop final : public UiDispatcher {
 };
 
 // A board that paints nothing and forwards stop and resume to the control.
-class QuietView final : public GameView {
+class QuietView final : public GameView, public ThinkingSwitch {
  public:
   ThinkingControl* control = nullptr;
 
@@ -116,10 +117,10 @@ class FakeSearcher final : public Searcher {
     bool hold = false;  // Think waits until released or stopped
     int entered = 0;    // searches begun
     int returned = 0;   // searches ended
-    SharedPosition lastPosition;
+    ChessPosition lastPosition;
     int lastDepth = 0;
     // The answer; by default a search finds nothing.
-    std::function<SearchResult(const SharedPosition&, int)> choose;
+    std::function<SearchResult(const ChessPosition&, int)> choose;
     // Run at the start of every search, on the engine thread.
     std::function<void()> onEnter;
 
@@ -142,7 +143,7 @@ class FakeSearcher final : public Searcher {
 
   explicit FakeSearcher(std::shared_ptr<Script> script) : script_(std::move(script)) {}
 
-  SearchResult Think(const SharedPosition& position, int depth) override {
+  SearchResult Think(const ChessPosition& position, int depth) override {
     std::function<void()> onEnter;
     {
       std::lock_guard lock(script_->mutex);
@@ -169,8 +170,8 @@ class FakeSearcher final : public Searcher {
 };
 
 // A search result that always proposes the same move.
-inline std::function<SearchResult(const SharedPosition&, int)> Always(Square from, Square to) {
-  return [from, to](const SharedPosition&, int) { return SearchResult{true, from, to}; };
+inline std::function<SearchResult(const ChessPosition&, int)> Always(Square from, Square to) {
+  return [from, to](const ChessPosition&, int) { return SearchResult{true, from, to}; };
 }
 
 // A position string from a placement in the usual notation, rank 8 first

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "engine/engine_types.h"
+#include "game/chess_position.h"
 
 namespace zarbel::engine::reference {
 
@@ -36,14 +37,10 @@ class ReferenceEngine {
   void LoadEngineTables();
 
   // Copies a position onto the engine board and resets Ply and FiftyCount.
-  // squares: 64 characters for the board squares a8, b8 .. h8, a7 .. h1, in
-  // the piece letters "KQRBNP"/"kqrbnp" (anything else is an empty square).
-  // castling: bit 0 White king side, 1 White queen side, 2 Black king side,
-  // 3 Black queen side. enPassant: the board's square number 1..64 of the
-  // square a pawn just passed over, 0 for none; a square on rank 1 or 8, or
-  // above 64, is treated as none.
-  void ImportPosition(const char* squares, bool whiteToMove, std::uint8_t castling,
-                      std::uint8_t enPassant);
+  // Squares holding anything but the piece letters "KQRBNP"/"kqrbnp" are
+  // empty. Only bits 0..3 of the castling set count. An en-passant square on
+  // rank 1 or 8, or off the board, is treated as none.
+  void ImportPosition(const ChessPosition& position);
 
   // Appends the pseudo-legal moves (all moves, resp. captures and promotion
   // advances) of SideToMove for the current Ply to MoveStack, from
