@@ -10,14 +10,16 @@
 
 #include "board/chess_brd.h"
 
+using namespace zarbel;
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
   window.setWindowTitle(QStringLiteral("Zwei Spieler"));
 
-  auto* board = new zarbel::TChessBrd(&window);
+  auto* board = new TChessBrd(&window);
   board->SetSizeOfSquare(48);
-  board->SetDisplayCoords(zarbel::CoordSet::All());
+  board->SetDisplayCoords(CoordSet::All());
   board->SetBoardLines(true);
 
   auto* turn = new QPushButton(QStringLiteral("Brett drehen"));
@@ -41,8 +43,8 @@ int main(int argc, char** argv) {
     moves->addItems(lines);
     moves->setCurrentRow(moves->count() - 1);
   };
-  board->OnLegalMove = [refresh](zarbel::TObject*, zarbel::Square, zarbel::Square) { refresh(); };
-  board->OnMate = [&window](zarbel::TObject*, zarbel::Square, zarbel::Square) {
+  board->OnLegalMove = [refresh](TObject*, Square, Square) { refresh(); };
+  board->OnMate = [&window](TObject*, Square, Square) {
     window.setWindowTitle(QStringLiteral("Zwei Spieler: matt"));
   };
 
