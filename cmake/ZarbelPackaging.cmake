@@ -38,8 +38,10 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION
     "Chess board widget of Zarbel Schach (development files)\n Headers, CMake package ZarbelSchach and the Qt Designer plugin.")
 set(CPACK_COMPONENT_DEV_DEPENDS board)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "qt6-base-dev")
-# The plugin in the dev package links the library of the board package, which
-# dpkg-shlibdeps finds in the package being built, not on the system.
+# The Designer plugin in the dev package links only the board library and
+# Qt, both already its dependencies above; dpkg-shlibdeps would look for the
+# board library on the system, where it is not yet.
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 
 include(CPack)

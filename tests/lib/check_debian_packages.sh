@@ -18,7 +18,7 @@ for p in "${packages[@]}"; do
 done
 work=$(mktemp -d)
 cleanup() {
-  dpkg -r "${packages[@]}" >/dev/null 2>&1 || true
+  dpkg --purge "${packages[@]}" >/dev/null 2>&1 || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,9 +46,13 @@ xvfb-run -a bash -c '
   done
   kill $pid; exit 1' || { echo "the installed program showed no window" >&2; exit 1; }
 
-dpkg -r "${packages[@]}" >/dev/null
+dpkg --purge "${packages[@]}" >/dev/null
 left=0
 while read -r f; do
   [ -n "$f" ] && [ -e "$f" ] && { echo "left behind: $f" >&2; left=1; }
 done <<<"$files"
+# Not even the packages' records stay.
+for p in "${packages[@]}"; do
+  if dpkg-query -W "$p" >/dev/null 2>&1; then echo "dpkg still knows $p" >&2; left=1; fi
+done
 exit $left
