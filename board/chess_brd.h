@@ -257,6 +257,38 @@ class TChessBrd : public QWidget,
   // The thinking thread; null in design mode.
   TChessThread* Engine() const { return engine_.Engine(); }
 
+  // ---- The published properties' setters under the names that code
+  // generated from form files (uic) calls: "set" and the property's name.
+  void setAnimateMoves(bool value) { SetAnimateMoves(value); }
+  void setAnimationDelay(int value) { SetAnimationDelay(value); }
+  void setBoardLines(bool value) { SetBoardLines(value); }
+  void setBorderBitmap(const QImage& value) { SetBorderBitmap(value); }
+  void setBorderColor(quint32 value) { SetBorderColorValue(value); }
+  void setCastlingAllowed(int value) { SetCastlingAllowedBits(value); }
+  void setComputerPlaysBlack(bool value) { SetComputerPlaysBlack(value); }
+  void setComputerPlaysWhite(bool value) { SetComputerPlaysWhite(value); }
+  void setThinking(bool value) { SetThinking(value); }
+  void setCurrentMove(int value) { SetCurrentMove(value); }
+  void setCustomPieceSet(const QImage& value) { SetCustomPieceSet(value); }
+  void setDisplayCoords(int value) { SetDisplayCoordsBits(value); }
+  void setEnPassant(int value) { SetEnPassantNumber(value); }
+  void setPosition(const QString& value) { SetPosition(value); }
+  void setResizable(bool value) { SetResizable(value); }
+  void setResizeMinSize(int value) { SetResizeMinSize(value); }
+  void setResizeMaxSize(int value) { SetResizeMaxSize(value); }
+  void setSearchDepth(int value) { SetSearchDepth(value); }
+  void setSizeOfBorder(int value) { SetSizeOfBorder(value); }
+  void setSizeOfSquare(int value) { SetSizeOfSquare(value); }
+  void setSquareColorDark(quint32 value) { SetSquareColorDarkValue(value); }
+  void setSquareColorLight(quint32 value) { SetSquareColorLightValue(value); }
+  void setSquareDark(const QImage& value) { SetSquareDark(value); }
+  void setSquareLight(const QImage& value) { SetSquareLight(value); }
+  void setStandardSize(int value) { SetStandardSizeOrdinal(value); }
+  void setWhiteOnTop(bool value) { SetWhiteOnTop(value); }
+  void setWhiteToMove(bool value) { SetWhiteToMove(value); }
+  void setThinkingPriority(int value) { SetThinkingPriorityOrdinal(value); }
+  void setDragCursor(qint16 value) { SetDragCursor(value); }
+
   // ---- Filling the board's own objects directly, as stored settings are
   // loaded: the content is copied, nothing is repainted or rebuilt (the next
   // full repaint, or for the custom set the next BuildPieceImages, takes it

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+namespace zarbel {
+
+// Puts the board into Qt Designer's widget box. Boards made here are in
+// design mode: no engine thread, no OnPaint, only their properties.
+class ChessBrdDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
+  Q_INTERFACES(QDesignerCustomWidgetInterface)
+
+ public:
+  explicit ChessBrdDesignerPlugin(QObject* parent = nullptr);
+
+  QString name() const override;
+  QString group() const override;
+  QString toolTip() const override;
+  QString whatsThis() const override;
+  QString includeFile() const override;
+  QIcon icon() const override;
+  bool isContainer() const override;
+  QWidget* createWidget(QWidget* parent) override;
+  bool isInitialized() const override;
+  void initialize(QDesignerFormEditorInterface* core) override;
+  QString domXml() const override;
+
+ private:
+  bool initialized_ = false;
+};
+
+}  // namespace zarbel

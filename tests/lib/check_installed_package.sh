@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# check_installed_package.sh BUILD CONSUMER EXAMPLE
+# Installs BUILD into a fresh prefix, configures the CONSUMER project against
+# that prefix only (it builds the EXAMPLE and every public header on its own)
+# and starts the example on the offscreen platform. The prefix is removed in
+# every case.
+set -euo pipefail
+build=$1 consumer=$2 example=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# What a user of the library gets: a versioned library, its soname link for
+# the loader and the link for the linker.
+lib=$(find "$prefix" -name 'libzarbel_board.so.1.0.0' -print -quit)
+[ -n "$lib" ] || { echo "libzarbel_board.so.1.0.0 not installed" >&2; exit 1; }
+libdir=$(dirname "$lib")
+[ "$(readlink "$libdir/libzarbel_board.so.1")" = libzarbel_board.so.1.0.0 ] ||
+  { echo "libzarbel_board.so.1 does not point to the library" >&2; exit 1; }
+[ -L "$libdir/libzarbel_board.so" ] || { echo "no libzarbel_board.so for the linker" >&2; exit 1; }
+soname=$(objdump -p "$lib" | awk '$1 == "SONAME" {print $2}')
+[ "$soname" = libzarbel_board.so.1 ] || { echo "soname is '$soname'" >&2; exit 1; }
+[ -f "$prefix/include/zarbel/board/chess_brd.h" ] || { echo "board header missing" >&2; exit 1; }
+
+# The package is found in the prefix only: no user package registry, and the
+# build tree is nowhere on the search path.
+cmake -S "$consumer" -B "$prefix/consumer-build" -G Ninja \
+  -DCMAKE_PREFIX_PATH="$prefix" -DZARBEL_PREFIX="$prefix" \
+  -DZARBEL_EXAMPLE_DIR="$example" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_BUILD_TYPE=Release
+cmake --build "$prefix/consumer-build" -j 2
+
+program="$prefix/consumer-build/example/two_players"
+[ -x "$program" ] || { echo "the example was not built" >&2; exit 1; }
+resolved=$(ldd "$program" | awk '$1 == "libzarbel_board.so.1" {print $3}')
+[ "$(readlink -f "$resolved")" = "$(readlink -f "$lib")" ] ||
+  { echo "the example loads '$resolved', not the installed library" >&2; exit 1; }
+
+# The example must come up and keep running until it is stopped.
+set +e
+QT_QPA_PLATFORM=offscreen timeout 5 "$program"
+rc=$?
+set -e
+[ $rc -eq 124 ] || { echo "the example ended by itself with code $rc" >&2; exit 1; }
+echo "example built against $prefix and ran"
