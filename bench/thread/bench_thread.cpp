@@ -21,7 +21,7 @@
 
 #include "board/chess_brd.h"
 
-using zarbel::TChessBrd;
+using namespace zarbel;
 
 namespace {
 

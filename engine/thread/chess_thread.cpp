@@ -5,6 +5,8 @@
 
 #include "engine/search_limits.h"
 
+namespace zarbel {
+
 // One synchronous call from the engine thread to the user-interface thread.
 // Shared, so that the user-interface thread can finish marking it done even
 // if the engine has stopped waiting for it because it is ending.
@@ -254,3 +256,5 @@ bool TChessThread::IsRefusedPosition(const ChessPosition& position, int depth) c
   const ChessPosition& old = refused_->position;
   return refused_->depth == depth && old == position;
 }
+
+}  // namespace zarbel

@@ -15,8 +15,7 @@
 #include "game/chess_game.h"
 #include "game/square.h"
 
-// The game model lives in namespace zarbel; this module does not yet.
-using namespace zarbel;
+namespace zarbel {
 
 // The board's engine settings. Written on the user-interface thread only,
 // read by the engine thread at the start of every cycle; atomics, because a
@@ -182,3 +181,5 @@ class TChessThread {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::thread thread_;
 };
+
+}  // namespace zarbel

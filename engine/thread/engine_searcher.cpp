@@ -2,6 +2,8 @@
 
 #include "engine/chess_engine.h"
 
+namespace zarbel {
+
 namespace {
 
 class EngineSearcher final : public Searcher {
@@ -28,3 +30,5 @@ class EngineSearcher final : public Searcher {
 std::unique_ptr<Searcher> MakeEngineSearcher() {
   return std::make_unique<EngineSearcher>();
 }
+
+}  // namespace zarbel

@@ -6,8 +6,7 @@
 #include "game/chess_position.h"
 #include "game/square.h"
 
-// The game model lives in namespace zarbel; this module does not yet.
-using namespace zarbel;
+namespace zarbel {
 
 // What a search hands back: the move the thread gives to the board.
 struct SearchResult {
@@ -35,3 +34,5 @@ class Searcher {
   // thread's owner does.
   virtual std::atomic<bool>& StopFlag() = 0;
 };
+
+}  // namespace zarbel

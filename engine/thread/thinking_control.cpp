@@ -5,6 +5,8 @@
 
 #include "engine/search_limits.h"
 
+namespace zarbel {
+
 ThinkingControl::ThinkingControl(ChessGame& game, UiDispatcher& ui) : game_(game), ui_(ui) {}
 
 void ThinkingControl::CreateEngine(std::unique_ptr<Searcher> searcher) {
@@ -76,3 +78,5 @@ void ThinkingControl::InputsWrittenWithoutStop() {
 void ThinkingControl::EndEngine() {
   if (engine_) engine_->End();
 }
+
+}  // namespace zarbel

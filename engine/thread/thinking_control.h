@@ -9,8 +9,7 @@
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_game.h"
 
-// The game model lives in namespace zarbel; this module does not yet.
-using namespace zarbel;
+namespace zarbel {
 
 // The board's side of the thinking thread: its engine settings, stopping and
 // resuming around changes to the game, and the end of every engine cycle.
@@ -79,3 +78,5 @@ class ThinkingControl {
   EngineSettings settings_;
   std::unique_ptr<TChessThread> engine_;
 };
+
+}  // namespace zarbel

@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace zarbel {
+
 ThreadId CurrentThreadId() {
   return static_cast<ThreadId>(::syscall(SYS_gettid));
 }
@@ -34,3 +36,5 @@ bool SetThreadPriority(ThreadId thread, TThreadPriority priority) {
   if (thread <= 0) return false;
   return ::setpriority(PRIO_PROCESS, static_cast<id_t>(thread), NiceValueFor(priority)) == 0;
 }
+
+}  // namespace zarbel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace zarbel {
+
 // Scheduling priority of the engine thread, from lowest to highest.
 enum class TThreadPriority : std::uint8_t {
   tpIdle,
@@ -27,3 +29,5 @@ int NiceValueFor(TThreadPriority priority);
 // system refuses (a raise without the right to it, or a thread that has
 // ended); the caller ignores a refusal, nothing else changes.
 bool SetThreadPriority(ThreadId thread, TThreadPriority priority);
+
+}  // namespace zarbel

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace zarbel {
+
 // The one thing the engine thread needs from the user-interface toolkit: a
 // way to have a task run on the user-interface thread later, from its own
 // event loop. Everything else (the synchronous call, waiting, parking) is
@@ -17,3 +19,5 @@ class UiDispatcher {
   // first; the tasks TChessThread posts check for that on their own.
   virtual void Post(std::function<void()> task) = 0;
 };
+
+}  // namespace zarbel

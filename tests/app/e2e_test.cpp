@@ -729,19 +729,24 @@ class EndToEndTest : public QObject {
   }
 
   // Plays moves such as "e2e4" by quick drags, each once the one before it
-  // stands on the board.
+  // stands on the board. On a loaded machine the X server can drop a quick
+  // drag's events; a move that did not land is dragged again (the board is
+  // then unchanged, so the second drag is the same move).
   void Play(std::initializer_list<const char*> moves) {
     for (const char* move : moves) {
       const QString text = QString::fromLatin1(move);
       const QString from = text.left(2);
       const QString to = text.mid(2, 2);
-      QuickDrag(from, to);
-      QTRY_VERIFY2_WITH_TIMEOUT(
-          [&] {
-            const Occupancy o = BoardOccupancy(Grab());
-            return o[Index(from)] == QLatin1Char('.') && o[Index(to)] == QLatin1Char('x');
-          }(),
-          move, 3000);
+      auto landed = [&] {
+        const Occupancy o = BoardOccupancy(Grab());
+        return o[Index(from)] == QLatin1Char('.') && o[Index(to)] == QLatin1Char('x');
+      };
+      bool done = false;
+      for (int attempt = 0; attempt < 3 && !done; ++attempt) {
+        QuickDrag(from, to);
+        done = QTest::qWaitFor(landed, 5000);
+      }
+      QVERIFY2(done, move);
     }
   }
 

@@ -37,7 +37,7 @@ void ApplyMainWindowSettings(zarbel::TChessBrd& board, const QImage& marble,
 // The colour of one pixel of the board's surface.
 QColor SurfacePixel(const zarbel::TChessBrd& board, int x, int y);
 // The centre of a square, in board coordinates.
-QPoint SquareCentre(const zarbel::TChessBrd& board, Square sq);
+QPoint SquareCentre(const zarbel::TChessBrd& board, zarbel::Square sq);
 // Saves `image` as a PNG under the test build tree's screenshots folder and
 // answers the file's path (empty when saving failed).
 QString SaveScreenshot(const QImage& image, const QString& name);

@@ -20,6 +20,8 @@
 #include "game/game_view.h"
 #include "game/thinking_switch.h"
 
+using namespace zarbel;
+
 namespace thread_test {
 
 using namespace std::chrono_literals;
