@@ -1,20 +1,8 @@
 #include "engine/position_text.h"
 
+#include "game/fen.h"
+
 namespace zarbel::engine {
-namespace {
-
-// Shows at most a few characters of bad input in an error text, printable
-// ones only, so that a message never carries control characters or runs on.
-std::string Quote(std::string_view text) {
-  std::string shown;
-  for (char c : text.substr(0, 16)) {
-    shown += (c >= 0x20 && c < 0x7f) ? c : '?';
-  }
-  if (text.size() > 16) shown += "...";
-  return "'" + shown + "'";
-}
-
-}  // namespace
 
 std::string MoveText(EngineMove move) {
   std::string text =
@@ -54,7 +42,7 @@ bool PlayMoveText(ChessEngine& engine, ChessPosition& position, std::string_view
       ParseSquareName(text.substr(2, 2)) != Square::None &&
       (text.size() == 4 || std::string_view("nbrq").find(text[4]) != std::string_view::npos);
   if (!wellFormed) {
-    error = "malformed move " + Quote(text);
+    error = "malformed move " + QuoteInput(text);
     return false;
   }
   engine.ImportPosition(position);
@@ -67,7 +55,7 @@ bool PlayMoveText(ChessEngine& engine, ChessPosition& position, std::string_view
     engine.UndoMove();
     return true;
   }
-  error = "illegal move " + Quote(text);
+  error = "illegal move " + QuoteInput(text);
   return false;
 }
 

@@ -33,17 +33,6 @@ bool IsCounter(std::string_view field) {
   return true;
 }
 
-// Shows at most a few characters of bad input in an error text, printable
-// ones only, so that a message never carries control characters or runs on.
-std::string Quote(std::string_view text) {
-  std::string shown;
-  for (char c : text.substr(0, 16)) {
-    shown += (c >= 0x20 && c < 0x7f) ? c : '?';
-  }
-  if (text.size() > 16) shown += "...";
-  return "'" + shown + "'";
-}
-
 std::string BadRank(int row) {
   return "rank " + std::to_string(8 - row) + " does not add up to 8 squares";
 }
@@ -82,7 +71,7 @@ FenError ParseCastling(std::string_view field, CastleSet& castling) {
         castling.Include(CanStillCastle::BlackQueenSide);
         break;
       default:
-        return "bad castling field " + Quote(field);
+        return "bad castling field " + QuoteInput(field);
     }
   }
   return std::nullopt;
@@ -108,7 +97,7 @@ FenError ParsePlacement(std::string_view placement, ChessPosition& position) {
       result.Set(SquareAt(file + 1, 8 - row), c);
       ++file;
     } else {
-      return "bad piece letter " + Quote(std::string_view(&c, 1));
+      return "bad piece letter " + QuoteInput(std::string_view(&c, 1));
     }
   }
   if (file != 8) return BadRank(row);
@@ -136,7 +125,7 @@ FenError ParseFen(std::string_view fen, ChessPosition& position) {
   } else if (fields[1] == "b") {
     result.whiteToMove = false;
   } else {
-    return "side to move must be w or b, not " + Quote(fields[1]);
+    return "side to move must be w or b, not " + QuoteInput(fields[1]);
   }
 
   CastleSet castling;
@@ -147,16 +136,16 @@ FenError ParseFen(std::string_view fen, ChessPosition& position) {
     const Square square = ParseSquareName(fields[3]);
     const int rank = square == Square::None ? 0 : RankOf(square);
     if (rank != 3 && rank != 6) {
-      return "en-passant square " + Quote(fields[3]) + " is not on rank 3 or 6";
+      return "en-passant square " + QuoteInput(fields[3]) + " is not on rank 3 or 6";
     }
     if ((rank == 6) != result.whiteToMove) {
-      return "en-passant square " + Quote(fields[3]) + " does not fit the side to move";
+      return "en-passant square " + QuoteInput(fields[3]) + " does not fit the side to move";
     }
     result.enPassant = square;
   }
 
   for (std::size_t i = 4; i < fields.size(); ++i) {
-    if (!IsCounter(fields[i])) return "bad move counter " + Quote(fields[i]);
+    if (!IsCounter(fields[i])) return "bad move counter " + QuoteInput(fields[i]);
   }
 
   position = result;
@@ -191,6 +180,15 @@ std::string ToFen(const ChessPosition& position) {
   fen += IsBoardSquare(position.enPassant) ? SquareName(position.enPassant) : "-";
   fen += " 0 1";
   return fen;
+}
+
+std::string QuoteInput(std::string_view text, std::size_t limit) {
+  std::string shown;
+  for (char c : text.substr(0, limit)) {
+    shown += (c >= 0x20 && c < 0x7f) ? c : '?';
+  }
+  if (text.size() > limit) shown += "...";
+  return "'" + shown + "'";
 }
 
 }  // namespace zarbel

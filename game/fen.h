@@ -2,6 +2,7 @@
 // game's own tests.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,10 @@ FenError ParsePlacement(std::string_view placement, ChessPosition& position);
 // anything but the twelve piece letters are written as empty; an en-passant
 // square off the board is written as "-".
 std::string ToFen(const ChessPosition& position);
+
+// Outside input as an error text shows it: in single quotes, at most `limit`
+// characters, anything unprintable as "?", "..." where it was cut. So that a
+// message never carries control characters or runs on.
+std::string QuoteInput(std::string_view text, std::size_t limit = 16);
 
 }  // namespace zarbel

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/fen.h"
+
 namespace zarbel::engine {
 namespace {
 
@@ -141,12 +143,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 }
 
 std::string QuoteForMessage(std::string_view text) {
-  std::string shown;
-  for (char c : text.substr(0, 24)) {
-    shown += (c >= 0x20 && c < 0x7f) ? c : '?';
-  }
-  if (text.size() > 24) shown += "...";
-  return "'" + shown + "'";
+  return QuoteInput(text, 24);
 }
 
 UciCommand ParseUciCommand(std::string_view line) {

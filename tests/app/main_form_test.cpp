@@ -40,6 +40,17 @@ QString Ranks(std::initializer_list<const char*> ranks) {
 class MainFormTest : public QObject {
   Q_OBJECT
 
+  // Sets up a position for two people, White to move, clears the cues heard
+  // so far and plays one move; whether the move was made.
+  bool MoveInTwoPersonGame(const QString& position, int from, int to) {
+    TChessBrd& b = *form_->ChessBrd1;
+    b.SetComputerPlaysBlack(false);
+    b.SetPosition(position);
+    b.SetWhiteToMove(true);
+    player_->Clear();
+    return b.MakeMove(ToSquare(from), ToSquare(to));
+  }
+
  private slots:
   void init() {
     QVERIFY(dir_.isValid());
@@ -448,11 +459,7 @@ class MainFormTest : public QObject {
     QFETCH(QStringList, cues);
     QFETCH(QString, status);
     TChessBrd& b = *form_->ChessBrd1;
-    b.SetComputerPlaysBlack(false);
-    b.SetPosition(position);
-    b.SetWhiteToMove(true);
-    player_->Clear();
-    QVERIFY(b.MakeMove(ToSquare(from), ToSquare(to)));
+    QVERIFY(MoveInTwoPersonGame(position, from, to));
     QCOMPARE(player_->files, cues);
     QCOMPARE(form_->StatusText(), status);
     QCOMPARE(form_->ListBox1->count(), 1);
@@ -503,12 +510,7 @@ class MainFormTest : public QObject {
     QFETCH(int, to);
     QFETCH(QStringList, cues);
     QFETCH(QString, status);
-    TChessBrd& b = *form_->ChessBrd1;
-    b.SetComputerPlaysBlack(false);
-    b.SetPosition(position);
-    b.SetWhiteToMove(true);
-    player_->Clear();
-    QVERIFY(b.MakeMove(ToSquare(from), ToSquare(to)));
+    QVERIFY(MoveInTwoPersonGame(position, from, to));
     QCOMPARE(player_->files, cues);
     QCOMPARE(form_->StatusText(), status);
     // The text stays while nothing is played: a stop of the engine leaves it.
