@@ -9,65 +9,65 @@ class QWidget;
 
 namespace zarbel {
 
-// Where everything lies on the board: the size of the squares and the frame,
-// which way round the board is shown, and the limits of resizing it with the
-// mouse. Pure arithmetic; the widget asks it and applies the answers.
-//
-// Board arithmetic runs in 64 bits, so that no stored value can overflow it;
-// coordinates handed out are limited to a range well beyond any surface.
+/// Where everything lies on the board: the size of the squares and the frame,
+/// which way round the board is shown, and the limits of resizing it with the
+/// mouse. Pure arithmetic; the widget asks it and applies the answers.
+///
+/// Board arithmetic runs in 64 bits, so that no stored value can overflow it;
+/// coordinates handed out are limited to a range well beyond any surface.
 class BoardGeometry {
  public:
-  // Widths and heights of the board are never larger than this.
+  /// Widths and heights of the board are never larger than this.
   static constexpr int kMaxExtent = 4096;
 
   int SizeOfSquare() const { return sizeOfSquare_; }
   void SetSizeOfSquare(int value) { sizeOfSquare_ = value; }
   int SizeOfBorder() const { return sizeOfBorder_; }
-  // Also moves the grid's top-left corner to (value, value).
+  /// Also moves the grid's top-left corner to (value, value).
   void SetSizeOfBorder(int value);
   int BoardLeft() const { return boardLeft_; }
   int BoardTop() const { return boardTop_; }
   bool WhiteOnTop() const { return whiteOnTop_; }
   void SetWhiteOnTop(bool value) { whiteOnTop_ = value; }
 
-  // The side of a board of eight squares and two frames, within 0..kMaxExtent.
+  /// The side of a board of eight squares and two frames, within 0..kMaxExtent.
   int SideFor(long long square, long long border) const;
   int Side() const { return SideFor(sizeOfSquare_, sizeOfBorder_); }
-  // Takes the square size from the mean of `width` and `height` (0 when there
-  // is no room for squares) and answers the side the board must then have.
+  /// Takes the square size from the mean of `width` and `height` (0 when there
+  /// is no room for squares) and answers the side the board must then have.
   int FitSquares(int width, int height);
 
-  // The square under pixel (x, y); None outside the grid and while squares
-  // have no size.
+  /// The square under pixel (x, y); None outside the grid and while squares
+  /// have no size.
   Square PixelToSquare(int x, int y) const;
-  // The top-left pixel of a board square; a value that is no board square
-  // answers the grid's top-left corner.
+  /// The top-left pixel of a board square; a value that is no board square
+  /// answers the grid's top-left corner.
   QPoint SquareToPixel(Square sq) const;
-  // The square's rectangle on the widget.
+  /// The square's rectangle on the widget.
   QRect SquareRect(Square sq) const;
-  // True when single squares can be drawn: their size is above 0 and sane.
+  /// True when single squares can be drawn: their size is above 0 and sane.
   bool SquaresDrawable() const { return sizeOfSquare_ > 0 && sizeOfSquare_ <= kMaxExtent; }
 
-  // Resizing with the mouse.
+  /// Resizing with the mouse.
   bool Resizable() const { return resizable_; }
   void SetResizable(bool value) { resizable_ = value; }
   int ResizeMinSize() const { return resizeMinSize_; }
-  // Stores the smaller of `value` and ResizeMaxSize.
+  /// Stores the smaller of `value` and ResizeMaxSize.
   void SetResizeMinSize(int value);
   int ResizeMaxSize() const { return resizeMaxSize_; }
-  // Stores the larger of `value` and ResizeMinSize.
+  /// Stores the larger of `value` and ResizeMinSize.
   void SetResizeMaxSize(int value);
-  // The size a drag of the corner to (x, y) asks for, within the limits.
+  /// The size a drag of the corner to (x, y) asks for, within the limits.
   int ResizeTo(int x, int y) const;
 
-  // A coordinate limited to the range every drawing call gets.
+  /// A coordinate limited to the range every drawing call gets.
   static int ClampToInt(long long v);
   static QPoint Pt(long long x, long long y) { return QPoint(ClampToInt(x), ClampToInt(y)); }
-  // The rectangle from (left, top) up to, not including, (right, bottom).
+  /// The rectangle from (left, top) up to, not including, (right, bottom).
   static QRect RectBetween(long long left, long long top, long long right, long long bottom);
 
  private:
-  // Screen column and row of a board square.
+  /// Screen column and row of a board square.
   QPoint ScreenCell(Square sq) const;
 
   int sizeOfSquare_ = 40;
@@ -80,8 +80,8 @@ class BoardGeometry {
   int resizeMaxSize_ = 1000;
 };
 
-// The window that floating piece images are shown on for a board: its parent,
-// or the board itself when it has none; and where the board lies in it.
+/// The window that floating piece images are shown on for a board: its parent,
+/// or the board itself when it has none; and where the board lies in it.
 QWidget* FloatingContainer(QWidget& board);
 QPoint ContainerOffset(const QWidget& board);
 

@@ -15,16 +15,16 @@ class QWidget;
 
 namespace zarbel {
 
-// The board's picture: its surface (an image of the widget's size) and
-// everything that is drawn into it, the frame with its labels, the squares,
-// the grid lines and the pieces, with the visual settings they use. Every
-// drawing call changes the surface at once and asks the widget to show the
-// part it changed; the widget's own paint only copies the surface.
+/// The board's picture: its surface (an image of the widget's size) and
+/// everything that is drawn into it, the frame with its labels, the squares,
+/// the grid lines and the pieces, with the visual settings they use. Every
+/// drawing call changes the surface at once and asks the widget to show the
+/// part it changed; the widget's own paint only copies the surface.
 class BoardPainter {
  public:
-  // `widget` is shown and sized as the surface is; `geometry`, `pieces` and
-  // `game` tell where things lie, how pieces look and where they stand. All
-  // must outlive the painter.
+  /// `widget` is shown and sized as the surface is; `geometry`, `pieces` and
+  /// `game` tell where things lie, how pieces look and where they stand. All
+  /// must outlive the painter.
   BoardPainter(QWidget& widget, const BoardGeometry& geometry, const PieceSets& pieces,
                const ChessGame& game);
 
@@ -51,25 +51,25 @@ class BoardPainter {
   void SetSquareLight(const QImage& picture) { squareLight_ = picture; }
 
   // ---- Drawing.
-  // Frame, squares and every piece, after giving the surface the widget's
-  // size; then the whole widget is shown anew.
+  /// Frame, squares and every piece, after giving the surface the widget's
+  /// size; then the whole widget is shown anew.
   void PaintAll();
   void PaintBorder();
   void PaintSquares();
   void PaintPieces();
-  // The square's background as if it were empty. Non-squares: nothing.
+  /// The square's background as if it were empty. Non-squares: nothing.
   void PaintSquare(Square sq);
-  // The piece of `letter` on `sq`, centred, over what is there. A character
-  // that is no piece letter, or a non-square, draws nothing.
+  /// The piece of `letter` on `sq`, centred, over what is there. A character
+  /// that is no piece letter, or a non-square, draws nothing.
   void DrawPiece(Square sq, char letter);
   void DrawGridLines();
-  // The letter's image with its top-left corner at (x, y).
+  /// The letter's image with its top-left corner at (x, y).
   void DrawPieceImage(char letter, int x, int y);
 
   const QImage& Surface() const { return surface_; }
 
  private:
-  // A picture converted for tiling, kept until the picture changes.
+  /// A picture converted for tiling, kept until the picture changes.
   struct TextureCache {
     qint64 key = 0;
     QBrush brush;
@@ -89,8 +89,8 @@ class BoardPainter {
   QImage squareLight_;
   QImage squareDark_;
   QImage borderBitmap_;
-  // The pen as the drawing operations leave it: a full repaint takes width,
-  // style and mode from LineStyle; single-square repaints change its colour.
+  /// The pen as the drawing operations leave it: a full repaint takes width,
+  /// style and mode from LineStyle; single-square repaints change its colour.
   TPen canvasPen_;
   QImage surface_;
   TextureCache borderTexture_;

@@ -18,9 +18,9 @@ class QWidget;
 
 namespace zarbel {
 
-// The board's events of the widget side; they belong to the board, the input
-// only raises them, each before its own work. A cancelled drag raises the
-// game's OnIllegalMove.
+/// The board's events of the widget side; they belong to the board, the input
+/// only raises them, each before its own work. A cancelled drag raises the
+/// game's OnIllegalMove.
 struct BoardInputEvents {
   TNotifyEvent& OnClick;
   TNotifyEvent& OnDblClick;
@@ -33,15 +33,15 @@ struct BoardInputEvents {
   TMouseEvent& OnMouseUp;
 };
 
-// The mouse on the board: clicks, resizing at the lower right corner, and
-// dragging a piece from its square to another, which makes the move when the
-// game allows it. The board's drag client role forwards here.
+/// The mouse on the board: clicks, resizing at the lower right corner, and
+/// dragging a piece from its square to another, which makes the move when the
+/// game allows it. The board's drag client role forwards here.
 class DragInput {
  public:
-  // Everything passed in must outlive the input. `board` is the widget, which
-  // is also the drag client `client` that the drag service talks to and the
-  // `sender` that events name; `setWidth` changes the width of `board`
-  // (resizing with the mouse).
+  /// Everything passed in must outlive the input. `board` is the widget, which
+  /// is also the drag client `client` that the drag service talks to and the
+  /// `sender` that events name; `setWidth` changes the width of `board`
+  /// (resizing with the mouse).
   DragInput(QWidget& board, DragClient& client, TObject& sender, const BoardInputEvents& events,
             const BoardGeometry& geometry, BoardPainter& painter, const PieceSets& pieces,
             ChessGame& game, const EngineLink& engine, FloatingImage& floating,
@@ -66,7 +66,7 @@ class DragInput {
   void Started();
   void Ended(TObject* target, int x, int y);
 
-  // The object a drag client stands for in events (nullptr for none).
+  /// The object a drag client stands for in events (nullptr for none).
   static TObject* ObjectOf(DragClient* client);
 
   Square DragFromSquare() const { return dragFromSquare_; }

@@ -10,24 +10,24 @@
 
 namespace zarbel {
 
-// The board's link to the thinking thread: the thread's control with its
-// settings, and the queue that carries the thread's calls onto the
-// user-interface thread through the board's event loop. The engine reads the
-// game through the game's shared lock.
+/// The board's link to the thinking thread: the thread's control with its
+/// settings, and the queue that carries the thread's calls onto the
+/// user-interface thread through the board's event loop. The engine reads the
+/// game through the game's shared lock.
 class EngineLink {
  public:
-  // `game` and `context` (the board; its thread serves the engine's calls)
-  // must outlive the link. No thread yet: see Start.
+  /// `game` and `context` (the board; its thread serves the engine's calls)
+  /// must outlive the link. No thread yet: see Start.
   EngineLink(ChessGame& game, QObject& context);
-  // Ends the thread, if any.
+  /// Ends the thread, if any.
   ~EngineLink();
 
   EngineLink(const EngineLink&) = delete;
   EngineLink& operator=(const EngineLink&) = delete;
 
-  // Creates the thread, parked. Nothing when there is one already.
+  /// Creates the thread, parked. Nothing when there is one already.
   void Start();
-  // Ends the thread for good and waits for it.
+  /// Ends the thread for good and waits for it.
   void End() { thinking_.EndEngine(); }
 
   bool ComputerPlaysWhite() const { return thinking_.ComputerPlaysWhite(); }
@@ -39,16 +39,16 @@ class EngineLink {
   void SetSearchDepth(int depth) { thinking_.SetSearchDepth(depth); }
   TThreadPriority ThinkingPriority() const { return thinking_.ThinkingPriority(); }
   void SetThinkingPriority(TThreadPriority priority) { thinking_.SetThinkingPriority(priority); }
-  // An ordinal outside the priorities is ignored.
+  /// An ordinal outside the priorities is ignored.
   void SetThinkingPriorityOrdinal(int value);
 
   void StopThinking() { thinking_.StopThinking(); }
   void ResumeThinking() { thinking_.ResumeThinking(); }
   void ThinkingFinished() { thinking_.ThinkingFinished(); }
-  // A field the engine reads was written without a stop.
+  /// A field the engine reads was written without a stop.
   void InputsWrittenWithoutStop() { thinking_.InputsWrittenWithoutStop(); }
 
-  // The thinking thread; null before Start and after End.
+  /// The thinking thread; null before Start and after End.
   TChessThread* Engine() const { return thinking_.Engine(); }
 
  private:

@@ -10,26 +10,26 @@ class QWidget;
 
 namespace zarbel {
 
-// The slide of a move: the piece's image floats from one square to the other,
-// one pixel per step, over the window that holds the board. Points are in
-// that window's coordinates. No events are handled while a piece slides.
+/// The slide of a move: the piece's image floats from one square to the other,
+/// one pixel per step, over the window that holds the board. Points are in
+/// that window's coordinates. No events are handled while a piece slides.
 class MoveAnimator {
  public:
-  // `board` is the widget the squares lie on; `floating` is the image it
-  // shares with dragging. All must outlive the animator.
+  /// `board` is the widget the squares lie on; `floating` is the image it
+  /// shares with dragging. All must outlive the animator.
   MoveAnimator(QWidget& board, FloatingImage& floating, const BoardGeometry& geometry,
                const PieceSets& pieces, const ChessGame& game)
       : board_(board), floating_(floating), geometry_(geometry), pieces_(pieces), game_(game) {}
 
-  // Slide moves that were not just dropped with the mouse.
+  /// Slide moves that were not just dropped with the mouse.
   bool AnimateMoves() const { return animateMoves_; }
   void SetAnimateMoves(bool value) { animateMoves_ = value; }
-  // Least duration of one one-pixel step of a slide in ms; 0 or less: none.
+  /// Least duration of one one-pixel step of a slide in ms; 0 or less: none.
   int AnimationDelay() const { return animationDelay_; }
   void SetAnimationDelay(int value) { animationDelay_ = value; }
 
-  // Slides the piece that stands on `from` to `to`. An image already afloat
-  // belongs to a drag of the person: then nothing slides and that image goes.
+  /// Slides the piece that stands on `from` to `to`. An image already afloat
+  /// belongs to a drag of the person: then nothing slides and that image goes.
   void AnimateMove(Square from, Square to, int delay);
   void SlideHorizontal(int x1, int x2, int delay, int y);
   void SlideVertical(int y1, int y2, int delay, int x);

@@ -22,178 +22,207 @@
 
 namespace zarbel {
 
-// One row of the game record: the slot of White to move (index 0) and of
-// Black to move (index 1) for one move number.
+/// One row of the game record: the slot of White to move (index 0) and of
+/// Black to move (index 1) for one move number.
 using HistoryRow = std::array<MoveInfo, 2>;
 
+/// The game model: the position, the rules, the record of the moves played
+/// and the game's events. It paints nothing itself: every change of the
+/// squares goes to its GameView, and it stops and resumes the engine through
+/// its ThinkingSwitch around every change the engine reads. The board owns one
+/// and reaches it through TChessBrd::Game(); everything here runs on the
+/// user-interface thread except SharedSnapshot and SharedVersion.
 class ChessGame {
  public:
-  // `view` receives every painting call and `thinking` every stop and resume
-  // of the engine; both must outlive the game. `sender` is handed to every
-  // event as its Sender (may be null). The constructor sets up a new game
-  // (initial position, White to move, move 1, all four castlings, no
-  // en-passant square, promotion letter "q") without any call to either, so
-  // it may run while their owner is still being built.
+  /// `view` receives every painting call and `thinking` every stop and resume
+  /// of the engine; both must outlive the game. `sender` is handed to every
+  /// event as its Sender (may be null). The constructor sets up a new game
+  /// (initial position, White to move, move 1, all four castlings, no
+  /// en-passant square, promotion letter "q") without any call to either, so
+  /// it may run while their owner is still being built.
   ChessGame(GameView& view, ThinkingSwitch& thinking, TObject* sender);
   ChessGame(const ChessGame&) = delete;
   ChessGame& operator=(const ChessGame&) = delete;
 
   // ---- Events (empty = no handler). All are raised on the calling thread,
-  // never while the shared mutex is held. OnIllegalMove is raised by the
-  // board's mouse input, never by the game itself.
+  // never while the shared mutex is held, in the order listed here. The board
+  // hands out these same objects; TChessBrd's members of the same names say
+  // when each is raised.
+  /// See TChessBrd::OnLegalMove.
   TMoveEvent OnLegalMove;
+  /// See TChessBrd::OnCapture.
   TCaptureEvent OnCapture;
+  /// See TChessBrd::OnPromotion.
   TPromotionEvent OnPromotion;
+  /// See TChessBrd::OnCastle.
   TMoveEvent OnCastle;
+  /// See TChessBrd::OnCheck.
   TMoveEvent OnCheck;
+  /// See TChessBrd::OnMate.
   TMoveEvent OnMate;
+  /// See TChessBrd::OnStaleMate.
   TMoveEvent OnStaleMate;
+  /// See TChessBrd::OnNoMatingMaterial.
   TNotifyEvent OnNoMatingMaterial;
+  /// See TChessBrd::OnThreefoldPosition.
   TNotifyEvent OnThreefoldPosition;
+  /// See TChessBrd::OnDraw.
   TNotifyEvent OnDraw;
+  /// See TChessBrd::OnPaint.
   TNotifyEvent OnPaint;
+  /// Raised by the board's mouse input, never by the game itself; see
+  /// TChessBrd::OnIllegalMove.
   TOneSquareEvent OnIllegalMove;
 
   // ---- Position properties.
-  // The 64 characters of squares A8..H1.
+  /// The 64 characters of squares A8..H1.
   std::string Position() const;
-  // Stops thinking, empties the board and fills it from `text`: the first 64
-  // characters at most, up to a NUL; each of " PNBRQKpnbrqk" goes to its
-  // square, any other character leaves it empty. "init" or "newgame" in any
-  // case give the initial position. Ends with PaintBoard. Nothing but the
-  // squares changes; any bytes are accepted.
+  /// Stops thinking, empties the board and fills it from `text`: the first 64
+  /// characters at most, up to a NUL; each of " PNBRQKpnbrqk" goes to its
+  /// square, any other character leaves it empty. "init" or "newgame" in any
+  /// case give the initial position. Ends with PaintBoard. Nothing but the
+  /// squares changes; any bytes are accepted.
   void SetPosition(std::string_view text);
+  /// True when White is to move.
   bool WhiteToMove() const { return position_.whiteToMove; }
-  // Stops thinking, then stores the side to move. Nothing else changes.
+  /// Stops thinking, then stores the side to move. Nothing else changes.
   void SetWhiteToMove(bool white);
+  /// The square a pawn may take en passant on; None when there is none.
   Square EnPassant() const { return position_.enPassant; }
-  // A6..H6 or A3..H3 stops thinking and is stored; any other value (None
-  // included) is ignored.
+  /// A6..H6 or A3..H3 stops thinking and is stored; any other value (None
+  /// included) is ignored.
   void SetEnPassant(Square sq);
+  /// The castlings not yet ruled out by a king or rook move.
   CastleSet CastlingAllowed() const { return position_.castling; }
-  // Stores the set, nothing else.
+  /// Stores the set, nothing else.
   void SetCastlingAllowed(CastleSet set);
-  // The number of the move in progress, 1 at the start of a game.
+  /// The number of the move in progress, 1 at the start of a game.
   int CurrentMove() const { return currentMove_; }
-  // Ignored: the move number changes only through play and navigation.
+  /// Ignored: the move number changes only through play and navigation.
   void SetCurrentMove(int value);
 
   // ---- Game fields.
-  // Element 0 is no square ("_" after a new game), 1..64 are A8..H1, 65 is
-  // always NUL.
+  /// Element 0 is no square ("_" after a new game), 1..64 are A8..H1, 65 is
+  /// always NUL.
   const std::array<char, 66>& Squares() const { return position_.Cells(); }
-  // The letter on a board square; a blank for any other Square value.
+  /// The letter on a board square; a blank for any other Square value.
   char PieceAt(Square sq) const { return position_.At(sq); }
-  // Squares, side to move, castling set and en-passant square together, for
-  // the rules (rules.h) and for reading on this thread.
+  /// Squares, side to move, castling set and en-passant square together, for
+  /// the rules (rules.h) and for reading on this thread.
   const ChessPosition& CurrentPosition() const { return position_; }
-  // True once a mate or draw has been announced to a handler, until the next
-  // DoMove.
+  /// True once a mate or draw has been announced to a handler, until the next
+  /// DoMove.
   bool GameOver() const { return gameOver_; }
-  // The letter a promoting pawn turns into ("q" at first). Any character is
-  // accepted; PromotePawn stores it upper- or lower-cased by the pawn's side.
+  /// The letter a promoting pawn turns into ("q" at first). Any character is
+  /// accepted; PromotePawn stores it upper- or lower-cased by the pawn's side.
   char PromotionPiece() const { return promotionPiece_; }
+  /// Stores the letter for the next promotions; see PromotionPiece.
   void SetPromotionPiece(char letter) { promotionPiece_ = letter; }
-  // The game record: row n for move number n (row 0 unused), at least 257
-  // rows, more when a game goes on past move 256.
+  /// The game record: row n for move number n (row 0 unused), at least 257
+  /// rows, more when a game goes on past move 256.
   const std::vector<HistoryRow>& History() const { return history_; }
-  // The slot of (moveNumber, white); an empty slot for a number outside the
-  // record's rows.
+  /// The slot of (moveNumber, white); an empty slot for a number outside the
+  /// record's rows.
   const MoveInfo& HistorySlot(int moveNumber, bool white) const;
-  // The end of the record: the last position of the current line, from
-  // which no half-move has been recorded yet.
+  /// The end of the record: the last position of the current line, from
+  /// which no half-move has been recorded yet.
   int HistoryLastMove() const { return historyLastMove_; }
+  /// The side of that end: true when White is to move there.
   bool HistoryLastWhite() const { return historyLastWhite_; }
 
   // ---- Set-up.
-  // Stops thinking and puts the game into its initial state without painting.
-  // Keeps the promotion letter, GameOver and the record's slots; the
-  // record's end goes back to (1, White).
+  /// Stops thinking and puts the game into its initial state without painting.
+  /// Keeps the promotion letter, GameOver and the record's slots; the
+  /// record's end goes back to (1, White).
   void ResetGame();
-  // ResetGame, then PaintBoard.
+  /// ResetGame, then PaintBoard.
   void NewGame();
 
   // ---- Legality: the rules of rules.h applied to the current position. None
   // of these paints, raises events or changes anything.
-  // True when the side to move may play the piece on `from` to `to`. Any
-  // Square values are accepted; squares off the board make the move illegal.
+  /// True when the side to move may play the piece on `from` to `to`. Any
+  /// Square values are accepted; squares off the board make the move illegal.
   bool IsLegalMove(Square from, Square to) const;
-  // True when the side to move has at least one legal move (never after a
-  // threefold repetition).
+  /// True when the side to move has at least one legal move (never after a
+  /// threefold repetition).
   bool HasLegalMove() const;
-  // True when the White (Black) king is attacked once the piece on `from`
-  // has moved to `to` (a pawn taken en passant is removed too). With from ==
-  // to, or either square off the board, the board is tested as it stands.
-  // Without a White king the White test answers false, without a Black king
-  // the Black test answers true.
+  /// True when the White (Black) king is attacked once the piece on `from`
+  /// has moved to `to` (a pawn taken en passant is removed too). With from ==
+  /// to, or either square off the board, the board is tested as it stands.
+  /// Without a White king the White test answers false, without a Black king
+  /// the Black test answers true.
+  ///@{
   bool WhiteKingAttackedAfter(Square from, Square to) const;
   bool BlackKingAttackedAfter(Square from, Square to) const;
-  // The pieces' own rules of movement, without the safety of the own king.
-  // False whenever a square is off the board.
+  ///@}
+  /// The pieces' own rules of movement, without the safety of the own king.
+  /// False whenever a square is off the board.
+  ///@{
   bool PawnCanMove(Square from, Square to) const;
   bool KnightCanMove(Square from, Square to) const;
   bool BishopCanMove(Square from, Square to) const;
   bool RookCanMove(Square from, Square to) const;
   bool QueenCanMove(Square from, Square to) const;
   bool KingCanMove(Square from, Square to) const;
-  // kWhitePiece, kBlackPiece or kNoPiece for what stands on the square;
-  // kNoPiece for None and any other value off the board.
+  ///@}
+  /// kWhitePiece, kBlackPiece or kNoPiece for what stands on the square;
+  /// kNoPiece for None and any other value off the board.
   int PieceColor(Square sq) const;
 
   // ---- Making a move.
-  // Checks, records, makes and reports one move (see do_move.cpp for the
-  // steps). True when made; false when refused, in which case nothing but
-  // GameOver (cleared) has changed and nothing was raised or painted. Does
-  // not stop or resume thinking.
+  /// Checks, records, makes and reports one move (see do_move.cpp for the
+  /// steps). True when made; false when refused, in which case nothing but
+  /// GameOver (cleared) has changed and nothing was raised or painted. Does
+  /// not stop or resume thinking.
   bool DoMove(Square from, Square to);
-  // StopThinking, DoMove, ResumeThinking; DoMove's result.
+  /// StopThinking, DoMove, ResumeThinking; DoMove's result.
   bool MakeMove(Square from, Square to);
-  // Turns the piece on a last-rank square into the promotion letter (upper
-  // case on rank 8, lower case on rank 1) and repaints the square. Does
-  // nothing for a square off the board.
+  /// Turns the piece on a last-rank square into the promotion letter (upper
+  /// case on rank 8, lower case on rank 1) and repaints the square. Does
+  /// nothing for a square off the board.
   void PromotePawn(Square sq);
 
   // ---- Move list and navigation.
-  // Appends one line per recorded half-move: "<n>. E2-E4" for White, 14
-  // blanks and "E7-E5" for Black. Line k is the half-move played from the
-  // position reached after k half-moves; a turn that was skipped (the side
-  // to move was switched by hand) is listed as "..." so that this holds.
+  /// Appends one line per recorded half-move: "<n>. E2-E4" for White, 14
+  /// blanks and "E7-E5" for Black. Line k is the half-move played from the
+  /// position reached after k half-moves; a turn that was skipped (the side
+  /// to move was switched by hand) is listed as "..." so that this holds.
   void GetMoveList(std::vector<std::string>& list) const;
-  // Goes back one half-move (GoToMove of the previous position).
+  /// Goes back one half-move (GoToMove of the previous position).
   bool TakeBackMove();
-  // Stops thinking and restores the recorded position (moveNumber, white),
-  // repainting only the changed squares. False, with nothing changed, for a
-  // position outside the record or one the record holds no position for.
-  // (1, White) before the first move of a game is the position on the board:
-  // True, with only the move number and side set (no square is repainted).
-  // Raises nothing, keeps the record's end and does not resume thinking.
+  /// Stops thinking and restores the recorded position (moveNumber, white),
+  /// repainting only the changed squares. False, with nothing changed, for a
+  /// position outside the record or one the record holds no position for.
+  /// (1, White) before the first move of a game is the position on the board:
+  /// True, with only the move number and side set (no square is repainted).
+  /// Raises nothing, keeps the record's end and does not resume thinking.
   bool GoToMove(int moveNumber, bool white);
-  // Repaints every square whose letter differs from `oldText` (the squares as
-  // they were painted, in Square order), then the grid lines. A character
-  // missing from a short `oldText` counts as changed.
+  /// Repaints every square whose letter differs from `oldText` (the squares as
+  /// they were painted, in Square order), then the grid lines. A character
+  /// missing from a short `oldText` counts as changed.
   void RedrawChangedSquares(std::string_view oldText);
 
   // ---- Game end.
-  // The side to move is in check on the squares as they stand.
+  /// The side to move is in check on the squares as they stand.
   bool SideToMoveInCheck() const;
-  // Neither side has material to mate (both weight sums below 5).
+  /// Neither side has material to mate (both weight sums below 5).
   bool NoMatingMaterial() const;
-  // The current position's recorded squares occur at least twice earlier in
-  // the current line (side to move, castling and en passant not compared).
+  /// The current position's recorded squares occur at least twice earlier in
+  /// the current line (side to move, castling and en passant not compared).
   bool IsThreefoldRepetition() const;
 
   // ---- Sharing with the engine thread.
-  // Every write of the position (squares, side to move, castling set,
-  // en-passant square) happens under a mutex of the game, which is never held
-  // while the game calls the view or an event handler. This copies the
-  // position under that mutex, so another thread reads it consistently.
+  /// Every write of the position (squares, side to move, castling set,
+  /// en-passant square) happens under a mutex of the game, which is never held
+  /// while the game calls the view or an event handler. This copies the
+  /// position under that mutex, so another thread reads it consistently.
   ChessPosition SharedSnapshot() const;
-  // Grows by one with every change of the shared fields; lets a waiting
-  // reader see cheaply whether anything changed.
+  /// Grows by one with every change of the shared fields; lets a waiting
+  /// reader see cheaply whether anything changed.
   std::uint64_t SharedVersion() const { return sharedVersion_.load(std::memory_order_acquire); }
 
  private:
-  // do_move.cpp: the steps of DoMove, in the order it takes them.
+  /// do_move.cpp: the steps of DoMove, in the order it takes them.
   void RecordMoveFrom(Square from, Square to);
   void ShowDeparture(Square from, Square to);
   char PlacePiece(Square from, Square to);
@@ -208,27 +237,27 @@ class ChessGame {
   void RecordArrival();
   bool AnnounceRepetition();
   void AnnounceDraw(bool draw);
-  // Writes the current position (squares, castling set, en-passant square)
-  // into the slot of (moveNumber, white) and returns the slot.
+  /// Writes the current position (squares, castling set, en-passant square)
+  /// into the slot of (moveNumber, white) and returns the slot.
   MoveInfo& RecordPositionInSlot(int moveNumber, bool white);
 
-  // game_end.cpp: IsThreefoldRepetition without the kept answer.
+  /// game_end.cpp: IsThreefoldRepetition without the kept answer.
   bool ScanRecordForRepetition() const;
 
-  // record.cpp
+  /// record.cpp
   MoveInfo& WritableSlot(int moveNumber, bool white);
   bool IsRecordedPosition(int moveNumber, bool white) const;
-  // True for (1, White) while no move of the game has been recorded (after
-  // ResetGame): that position is the current squares, not its slot.
+  /// True for (1, White) while no move of the game has been recorded (after
+  /// ResetGame): that position is the current squares, not its slot.
   bool IsUnrecordedStart(int moveNumber, bool white) const;
   void SetHistoryEnd(int moveNumber, bool white);
 
-  // Writers of the shared position: each takes the mutex.
+  /// Writers of the shared position: each takes the mutex.
   void WriteSquare(Square sq, char letter);
   void WriteSideToMove(bool white);
   void WriteEnPassant(Square sq);
   void WriteCastling(CastleSet set);
-  // Runs `change` on the position under the mutex, then counts the change.
+  /// Runs `change` on the position under the mutex, then counts the change.
   template <typename Change>
   void WritePosition(Change&& change) {
     {
@@ -238,9 +267,9 @@ class ChessGame {
     BumpSharedVersion();
   }
   void SetInitialState();  // position, move, record's end
-  // Every change of the record's slots, its end or whether the end is
-  // recorded goes through here, so that the repetition answer kept below
-  // is never used for a record it was not computed from.
+  /// Every change of the record's slots, its end or whether the end is
+  /// recorded goes through here, so that the repetition answer kept below
+  /// is never used for a record it was not computed from.
   void RecordChanged() { ++recordVersion_; }
   void BumpSharedVersion() { sharedVersion_.fetch_add(1, std::memory_order_acq_rel); }
 
@@ -250,27 +279,27 @@ class ChessGame {
 
   bool gameOver_ = false;
   std::vector<HistoryRow> history_;
-  // A hash of each slot's Board, beside the record and always of its size,
-  // so that the repetition rule compares 8 bytes per earlier position and
-  // the whole text only when they agree. 0 for a slot without a position.
+  /// A hash of each slot's Board, beside the record and always of its size,
+  /// so that the repetition rule compares 8 bytes per earlier position and
+  /// the whole text only when they agree. 0 for a slot without a position.
   std::vector<std::array<std::uint64_t, 2>> boardHashes_;
   char promotionPiece_ = 'q';
   int currentMove_ = 1;
-  // Written only under sharedMutex_, read freely on this thread.
+  /// Written only under sharedMutex_, read freely on this thread.
   ChessPosition position_;
   int historyLastMove_ = 1;
   bool historyLastWhite_ = true;
-  // False after ResetGame until a move records the end position: the slot of
-  // (1, White) then still belongs to an earlier game.
+  /// False after ResetGame until a move records the end position: the slot of
+  /// (1, White) then still belongs to an earlier game.
   bool historyEndRecorded_ = false;
-  // The side to move as the last move, navigation or reset left it. When
-  // Black is to move although play left White to move, the side was switched
-  // by hand and White's turn at this move number was skipped.
+  /// The side to move as the last move, navigation or reset left it. When
+  /// Black is to move although play left White to move, the side was switched
+  /// by hand and White's turn at this move number was skipped.
   bool playLeftWhiteToMove_ = true;
 
-  // IsLegalMove asks the repetition rule at every call, and callers ask
-  // IsLegalMove many times per position; the answer is kept for the record
-  // version and current position it was computed for.
+  /// IsLegalMove asks the repetition rule at every call, and callers ask
+  /// IsLegalMove many times per position; the answer is kept for the record
+  /// version and current position it was computed for.
   std::uint64_t recordVersion_ = 0;
   struct RepetitionAnswer {
     std::uint64_t recordVersion = ~std::uint64_t{0};

@@ -11,37 +11,43 @@
 
 namespace zarbel {
 
+/// One position: the letters on the 64 squares, the side to move, the
+/// castlings still allowed and the en-passant square. A plain value.
 class ChessPosition {
  public:
-  // An empty board, White to move, no castling, no en-passant square.
+  /// An empty board, White to move, no castling, no en-passant square.
   ChessPosition();
-  // The initial position, White to move, all four castlings.
+  /// The initial position, White to move, all four castlings.
   static ChessPosition Initial();
 
-  // The byte on a board square; a blank for any other Square value.
+  /// The byte on a board square; a blank for any other Square value.
   char At(Square sq) const { return IsBoardSquare(sq) ? cells_[SquareNumber(sq)] : kBlank; }
-  // Stores any byte on a board square; does nothing for any other value.
+  /// Stores any byte on a board square; does nothing for any other value.
   void Set(Square sq, char letter) {
     if (IsBoardSquare(sq)) cells_[SquareNumber(sq)] = letter;
   }
 
-  // The 64 squares in Square order (a8, b8 ... h1), the position string.
+  /// The 64 squares in Square order (a8, b8 ... h1), the position string.
   std::string_view Text() const { return {cells_.data() + 1, 64}; }
-  // Copies the first 64 bytes of `text` onto the squares in Square order;
-  // squares beyond a shorter text become blank. Nothing else changes.
+  /// Copies the first 64 bytes of `text` onto the squares in Square order;
+  /// squares beyond a shorter text become blank. Nothing else changes.
   void SetText(std::string_view text);
-  // Every square blank.
+  /// Every square blank.
   void Clear();
 
-  // The squares with two guards around them: element 0 (no square) holds
-  // "_", elements 1..64 the squares A8..H1, element 65 NUL, so that elements
-  // 1..65 read as a NUL-terminated text.
+  /// The squares with two guards around them: element 0 (no square) holds
+  /// "_", elements 1..64 the squares A8..H1, element 65 NUL, so that elements
+  /// 1..65 read as a NUL-terminated text.
   const std::array<char, 66>& Cells() const { return cells_; }
 
+  /// True when White is to move.
   bool whiteToMove = true;
+  /// The castlings not yet ruled out.
   CastleSet castling;
+  /// The square a pawn may take en passant on; None when there is none.
   Square enPassant = Square::None;
 
+  /// Equal when squares, side to move, castling set and en-passant square are.
   friend bool operator==(const ChessPosition&, const ChessPosition&) = default;
 
  private:

@@ -16,14 +16,14 @@ using TMoveEvent = std::function<void(TObject* Sender, Square oldSq, Square newS
 using TCaptureEvent =
     std::function<void(TObject* Sender, Square oldSq, Square newSq, char CapturedPiece)>;
 using TOneSquareEvent = std::function<void(TObject* Sender, Square square)>;
-// NewPiece refers to the game's own promotion letter: a value the handler
-// leaves there stays in force for every later promotion.
+/// NewPiece refers to the game's own promotion letter: a value the handler
+/// leaves there stays in force for every later promotion.
 using TPromotionEvent =
     std::function<void(TObject* Sender, Square oldSq, Square newSq, char& NewPiece)>;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// Calls the handler, if any, through a copy, so that a handler may assign or
-// clear its own event while it runs.
+/// Calls the handler, if any, through a copy, so that a handler may assign or
+/// clear its own event while it runs.
 template <typename Event, typename... Args>
 void RaiseEvent(const Event& event, Args&&... args) {
   if (!event) return;

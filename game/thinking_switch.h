@@ -4,16 +4,16 @@
 
 namespace zarbel {
 
-// Implemented by the board widget (tests use fakes). Called on the
-// user-interface thread only, never while the game holds its shared mutex.
+/// Implemented by the board widget (tests use fakes). Called on the
+/// user-interface thread only, never while the game holds its shared mutex.
 class ThinkingSwitch {
  public:
   virtual ~ThinkingSwitch() = default;
 
-  // Asks the engine to stop and waits until it is parked (or returns at once
-  // where waiting is not possible).
+  /// Asks the engine to stop and waits until it is parked (or returns at once
+  /// where waiting is not possible).
   virtual void StopThinking() = 0;
-  // Lets the engine run again.
+  /// Lets the engine run again.
   virtual void ResumeThinking() = 0;
 };
 

@@ -3,9 +3,9 @@
 
 namespace zarbel {
 
-// Base of whatever object the game's events name as their sender. The board
-// widget derives from it and hands itself to the game model, so that event
-// handlers receive the board. Only its address is ever used.
+/// Base of whatever object the game's events name as their sender. The board
+/// widget derives from it and hands itself to the game model, so that event
+/// handlers receive the board. Only its address is ever used.
 struct TObject {
   virtual ~TObject() = default;
 };

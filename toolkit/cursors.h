@@ -5,7 +5,7 @@
 
 namespace zarbel {
 
-// Pointer shapes by their numeric identifiers, which applications store.
+/// Pointer shapes by their numeric identifiers, which applications store.
 using TCursor = std::int16_t;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crNone = -1;
@@ -30,8 +30,8 @@ constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
-// The Qt pointer shape shown for an identifier; unknown identifiers show the
-// ordinary arrow.
+/// The Qt pointer shape shown for an identifier; unknown identifiers show the
+/// ordinary arrow.
 Qt::CursorShape ToQtCursorShape(TCursor cursor);
 
 }  // namespace zarbel

@@ -25,7 +25,7 @@ enum class TPenStyle : std::uint8_t {
   psInsideFrame
 };
 
-// How the pen's colour S combines with the pixel D already there.
+/// How the pen's colour S combines with the pixel D already there.
 enum class TPenMode : std::uint8_t {
   pmBlack,        // 0
   pmWhite,        // 1
@@ -45,18 +45,24 @@ enum class TPenMode : std::uint8_t {
   pmNotXor        // not (S xor D)
 };
 
+/// How the board draws its grid lines; a plain value the board copies.
 struct TPen {
+  /// Line colour.
   TColor Color = clBlack;
+  /// Line width in pixels.
   int Width = 1;
+  /// Solid or one of the dash patterns.
   TPenStyle Style = TPenStyle::psSolid;
+  /// How the line's pixels combine with the surface.
   TPenMode Mode = TPenMode::pmCopy;
 
+  /// Equal when every field is.
   friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 enum class TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
 
-// Style bits of a font.
+/// Style bits of a font.
 enum TFontStyle : std::uint8_t {
   fsBold = 1 << 0,
   fsItalic = 1 << 1,
@@ -64,30 +70,37 @@ enum TFontStyle : std::uint8_t {
   fsStrikeOut = 1 << 3
 };
 
+/// The font of the coordinate labels; a plain value the board copies.
 struct TFont {
+  /// Family name.
   QString Name = QStringLiteral("Arial");
-  int Size = 7;  // in points; the board assumes 96 dots per inch throughout
+  /// Size in points; the board assumes 96 dots per inch throughout.
+  int Size = 7;
+  /// Text colour.
   TColor Color = clBlack;
+  /// Fixed or variable pitch, or whatever the family has.
   TFontPitch Pitch = TFontPitch::fpDefault;
-  std::uint8_t Style = 0;  // TFontStyle bits
+  /// TFontStyle bits.
+  std::uint8_t Style = 0;
 
-  // The character height in pixels at 96 dots per inch (Size 7 gives 9).
+  /// The character height in pixels at 96 dots per inch (Size 7 gives 9).
   int PixelHeight() const;
-  // Sets Size from a character height in pixels (9 gives 7).
+  /// Sets Size from a character height in pixels (9 gives 7).
   void SetPixelHeight(int pixels);
 
+  /// Equal when every field is.
   friend bool operator==(const TFont&, const TFont&) = default;
 };
 
-// Makes `painter` draw lines as `pen` says: colour, width, dash style and the
-// way the pen combines with the surface. The painter's previous pen and
-// composition mode are replaced; callers save and restore the painter around
-// it. Only raster surfaces honour the combining modes other than pmCopy.
+/// Makes `painter` draw lines as `pen` says: colour, width, dash style and the
+/// way the pen combines with the surface. The painter's previous pen and
+/// composition mode are replaced; callers save and restore the painter around
+/// it. Only raster surfaces honour the combining modes other than pmCopy.
 void ApplyPen(QPainter& painter, const TPen& pen);
 
-// A QFont for `font`, sized in pixels so that text looks the same on every
-// screen resolution. The family is looked up by name (fontconfig substitutes
-// a metric-compatible family where the named one is missing).
+/// A QFont for `font`, sized in pixels so that text looks the same on every
+/// screen resolution. The family is looked up by name (fontconfig substitutes
+/// a metric-compatible family where the named one is missing).
 QFont ToQFont(const TFont& font);
 
 }  // namespace zarbel

@@ -6,7 +6,7 @@ namespace zarbel {
 
 enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 
-// Keys and buttons held during a mouse event: a set of these bits.
+/// Keys and buttons held during a mouse event: a set of these bits.
 enum TShiftBits : std::uint8_t {
   ssShift = 1 << 0,
   ssAlt = 1 << 1,
