@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/main_form.h"
+#include "tests/app/caption_pixels.h"
 
 // Xlib last: its macros (Bool, None, Status) must not reach the headers above.
 #include <X11/Xlib.h>
@@ -136,26 +137,13 @@ class EndToEndTest : public QObject {
     }
     // The captions "Weiss" and "Schwarz" are set on their frames' top lines.
     for (const int top : {8, 72}) {
-      int textTop = -1;
-      int textBottom = -1;
-      int textRight = -1;
-      for (int y = top; y < top + 20; ++y)
-        for (int x = 376 + 24; x < 376 + 24 + 70; ++x) {
-          if (qGray(shot.pixel(x, y)) >= 80) continue;
-          if (textTop < 0) textTop = y;
-          textBottom = y;
-          textRight = std::max(textRight, x);
-        }
-      QVERIFY(textTop >= 0);
-      int line = -1;
-      for (int y = top; y < top + 57 && line < 0; ++y) {
-        if (qAbs(qGray(shot.pixel(textRight + 10, y)) - 192) > 30) line = y;
-      }
-      QVERIFY2(line >= textTop && line <= textBottom,
+      const CaptionRows rows = FindCaptionRows(shot, QPoint(376 + 24, top), top + 57);
+      QVERIFY(rows.textTop >= 0);
+      QVERIFY2(rows.frameLine >= rows.textTop && rows.frameLine <= rows.textBottom,
                qPrintable(QStringLiteral("caption rows %1..%2, frame line at %3")
-                              .arg(textTop)
-                              .arg(textBottom)
-                              .arg(line)));
+                              .arg(rows.textTop)
+                              .arg(rows.textBottom)
+                              .arg(rows.frameLine)));
     }
   }
 

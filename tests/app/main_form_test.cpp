@@ -18,6 +18,7 @@
 #include "app/help_viewer.h"
 #include "app/main_form.h"
 #include "board/chess_brd.h"
+#include "tests/app/caption_pixels.h"
 #include "tests/app/recording_player.h"
 #include "toolkit/controls.h"
 
@@ -178,27 +179,14 @@ class MainFormTest : public QObject {
     // the caption, lies within the rows of the caption's letters.
     for (const TRadioGroup* group : {f.RadioGroup1, f.RadioGroup2}) {
       const QRect area = group->geometry().translated(376, 0);
-      int textTop = -1;
-      int textBottom = -1;
-      int textRight = -1;
-      for (int y = area.top(); y < area.top() + 20; ++y)
-        for (int x = area.left(); x < area.left() + 70; ++x) {
-          if (qGray(shot.pixel(x, y)) >= 80) continue;
-          if (textTop < 0) textTop = y;
-          textBottom = y;
-          textRight = std::max(textRight, x);
-        }
-      QVERIFY(textTop >= 0);
-      int line = -1;
-      for (int y = area.top(); y < area.bottom() && line < 0; ++y) {
-        if (qAbs(qGray(shot.pixel(textRight + 10, y)) - 192) > 30) line = y;
-      }
-      QVERIFY2(line >= textTop && line <= textBottom,
+      const CaptionRows rows = FindCaptionRows(shot, area.topLeft(), area.bottom());
+      QVERIFY(rows.textTop >= 0);
+      QVERIFY2(rows.frameLine >= rows.textTop && rows.frameLine <= rows.textBottom,
                qPrintable(QStringLiteral("%1: caption rows %2..%3, frame line at %4")
                               .arg(group->title())
-                              .arg(textTop)
-                              .arg(textBottom)
-                              .arg(line)));
+                              .arg(rows.textTop)
+                              .arg(rows.textBottom)
+                              .arg(rows.frameLine)));
     }
   }
 
