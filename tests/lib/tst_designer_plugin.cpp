@@ -1,6 +1,8 @@
 // The Designer plugin as Qt Designer meets it: loaded with QPluginLoader,
 // asked for its widget-box entry and made to create a board.
 #include <QColor>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QMetaEnum>
 #include <QMetaProperty>
@@ -8,11 +10,13 @@
 #include <QPluginLoader>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUiLoader>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <functional>
 #include <memory>
 
 #include "board/chess_brd.h"
+#include "form_expectations.h"
 
 using namespace zarbel;
 
@@ -385,6 +389,30 @@ class TstDesignerPlugin : public QObject {
     set(*b);
     QVERIFY(a->Surface() != before);
     QCOMPARE(a->Surface(), b->Surface());
+  }
+
+  // Designer reads a form file as text and writes each value through the
+  // property system, keys as text; Qt's form loader does the same. The
+  // checked-in form, loaded so through the plugin, gives the values that
+  // uic's code gives.
+  void formLoadsThroughThePlugin() {
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(QFileInfo(QStringLiteral(ZARBEL_DESIGNER_PLUGIN_FILE)).absolutePath());
+    QVERIFY(loader.availableWidgets().contains(QStringLiteral("zarbel::TChessBrd")));
+    QFile file(QStringLiteral(ZARBEL_FORM_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> form(loader.load(&file));
+    QVERIFY2(form != nullptr, qPrintable(loader.errorString()));
+    auto* first = form->findChild<TChessBrd*>(QStringLiteral("ChessBrd1"));
+    auto* second = form->findChild<TChessBrd*>(QStringLiteral("ChessBrd2"));
+    QVERIFY(first != nullptr && second != nullptr);
+    QVERIFY(second->DesignMode());
+    QCOMPARE(first->DisplayCoords(), CoordSet({DisplayCoords::West, DisplayCoords::East}));
+    QCOMPARE(first->SearchDepth(), 8);
+    QCOMPARE(second->StandardSize(), StandardSet::Size16);
+    QCOMPARE(second->BorderColor().Value(), 65535u);
+    VerifyEditorValuesOfSecondBoard(*second);
   }
 
  private:
