@@ -83,20 +83,95 @@ void TChessBrd::SetLineStyle(const TPen& pen) {
   PaintBoard();
 }
 
-void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
-  TFont filled;
-  filled.Name = font.family();
+namespace {
+
+// The property types mirror the board's own, value for value.
+static_assert(TChessBrd::SizeOrvan40 == static_cast<int>(StandardSet::SizeOrvan40));
+static_assert(TChessBrd::tpTimeCritical == static_cast<int>(TThreadPriority::tpTimeCritical));
+static_assert(TChessBrd::psInsideFrame == static_cast<int>(TPenStyle::psInsideFrame));
+static_assert(TChessBrd::pmNotXor == static_cast<int>(TPenMode::pmNotXor));
+static_assert(TChessBrd::CoordSides(TChessBrd::West | TChessBrd::North | TChessBrd::East |
+                                    TChessBrd::South)
+                  .toInt() == CoordSet::All().Bits());
+static_assert(CoordSet({DisplayCoords::South}).Bits() == TChessBrd::South);
+static_assert(CastleSet({CanStillCastle::BlackQueenSide}).Bits() == TChessBrd::BlackQueenSide);
+static_assert(CastleSet({CanStillCastle::WhiteQueenSide}).Bits() == TChessBrd::WhiteQueenSide);
+
+// What a QFont says of a TFont's fields: family, size (pixels where the font
+// has them, else points), style bits and fixed pitch. A font without fixed
+// pitch leaves a variable pitch as it is and turns a fixed one into the default.
+TFont ToTFont(const QFont& font, const TFont& base) {
+  TFont result = base;
+  result.Name = font.family();
   if (font.pixelSize() > 0) {
-    filled.SetPixelHeight(font.pixelSize());
+    result.SetPixelHeight(font.pixelSize());
   } else {
-    filled.Size = static_cast<int>(font.pointSizeF() + 0.5);
+    result.Size = static_cast<int>(font.pointSizeF() + 0.5);
   }
-  filled.Color = color;
-  filled.Pitch = font.fixedPitch() ? TFontPitch::fpFixed : TFontPitch::fpDefault;
-  filled.Style = static_cast<std::uint8_t>(
+  if (font.fixedPitch()) {
+    result.Pitch = TFontPitch::fpFixed;
+  } else if (result.Pitch == TFontPitch::fpFixed) {
+    result.Pitch = TFontPitch::fpDefault;
+  }
+  result.Style = static_cast<std::uint8_t>(
       (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
       (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
-  painter_.SetCoordFont(filled);
+  return result;
+}
+
+}  // namespace
+
+void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
+  TFont filled;
+  filled.Color = color;
+  painter_.SetCoordFont(ToTFont(font, filled));
+}
+
+QFont TChessBrd::CoordFontQt() const {
+  const TFont& font = CoordFont();
+  QFont result(font.Name);
+  result.setPointSize(std::max(font.Size, 1));
+  // Only a fixed pitch is asked for; otherwise the font matcher is left free.
+  if (font.Pitch == TFontPitch::fpFixed) result.setFixedPitch(true);
+  result.setBold((font.Style & fsBold) != 0);
+  result.setItalic((font.Style & fsItalic) != 0);
+  result.setUnderline((font.Style & fsUnderline) != 0);
+  result.setStrikeOut((font.Style & fsStrikeOut) != 0);
+  return result;
+}
+
+void TChessBrd::setCoordFont(const QFont& font) {
+  SetCoordFont(ToTFont(font, CoordFont()));
+}
+
+void TChessBrd::setCoordFontColor(const QColor& color) {
+  TFont font = CoordFont();
+  font.Color = TColor::FromQColor(color);
+  SetCoordFont(font);
+}
+
+void TChessBrd::setLineStyleColor(const QColor& color) {
+  TPen pen = LineStyle();
+  pen.Color = TColor::FromQColor(color);
+  SetLineStyle(pen);
+}
+
+void TChessBrd::setLineStyleWidth(int width) {
+  TPen pen = LineStyle();
+  pen.Width = width;
+  SetLineStyle(pen);
+}
+
+void TChessBrd::setLineStyleStyle(PenStyle style) {
+  TPen pen = LineStyle();
+  pen.Style = static_cast<TPenStyle>(static_cast<std::uint8_t>(style));
+  SetLineStyle(pen);
+}
+
+void TChessBrd::setLineStyleMode(PenMode mode) {
+  TPen pen = LineStyle();
+  pen.Mode = static_cast<TPenMode>(static_cast<std::uint8_t>(mode));
+  SetLineStyle(pen);
 }
 
 QString TChessBrd::Position() const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QFlags>
+#include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -65,20 +69,28 @@ class TChessBrd : public QWidget,
                   public ThinkingSwitch,
                   public DragClient {
   Q_OBJECT
-  /// Published properties, in the order in which they are stored.
+  /// Published properties, in the order in which they are stored. Their types
+  /// are those a form designer has editors for; the pen and the font appear
+  /// as their parts (LineStyleColor... and CoordFont with CoordFontColor).
   Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves)
   Q_PROPERTY(int AnimationDelay READ AnimationDelay WRITE SetAnimationDelay)
   Q_PROPERTY(bool BoardLines READ BoardLines WRITE SetBoardLines)
-  Q_PROPERTY(QImage BorderBitmap READ BorderBitmap WRITE SetBorderBitmap)
-  Q_PROPERTY(quint32 BorderColor READ BorderColorValue WRITE SetBorderColorValue)
-  Q_PROPERTY(int CastlingAllowed READ CastlingAllowedBits WRITE SetCastlingAllowedBits)
+  Q_PROPERTY(QPixmap BorderBitmap READ BorderBitmapPixmap WRITE setBorderBitmap)
+  Q_PROPERTY(QColor BorderColor READ BorderColorQt WRITE setBorderColor)
+  Q_PROPERTY(Castlings CastlingAllowed READ CastlingAllowedFlags WRITE setCastlingAllowed)
   Q_PROPERTY(bool ComputerPlaysBlack READ ComputerPlaysBlack WRITE SetComputerPlaysBlack)
   Q_PROPERTY(bool ComputerPlaysWhite READ ComputerPlaysWhite WRITE SetComputerPlaysWhite)
   Q_PROPERTY(bool Thinking READ Thinking WRITE SetThinking)
+  Q_PROPERTY(QFont CoordFont READ CoordFontQt WRITE setCoordFont)
+  Q_PROPERTY(QColor CoordFontColor READ CoordFontColorQt WRITE setCoordFontColor)
   Q_PROPERTY(int CurrentMove READ CurrentMove WRITE SetCurrentMove)
-  Q_PROPERTY(QImage CustomPieceSet READ CustomPieceSet WRITE SetCustomPieceSet)
-  Q_PROPERTY(int DisplayCoords READ DisplayCoordsBits WRITE SetDisplayCoordsBits)
+  Q_PROPERTY(QPixmap CustomPieceSet READ CustomPieceSetPixmap WRITE setCustomPieceSet)
+  Q_PROPERTY(CoordSides DisplayCoords READ DisplayCoordsFlags WRITE setDisplayCoords)
   Q_PROPERTY(int EnPassant READ EnPassantNumber WRITE SetEnPassantNumber)
+  Q_PROPERTY(QColor LineStyleColor READ LineStyleColorQt WRITE setLineStyleColor)
+  Q_PROPERTY(int LineStyleWidth READ LineStyleWidth WRITE setLineStyleWidth)
+  Q_PROPERTY(PenStyle LineStyleStyle READ LineStyleStyleKey WRITE setLineStyleStyle)
+  Q_PROPERTY(PenMode LineStyleMode READ LineStyleModeKey WRITE setLineStyleMode)
   Q_PROPERTY(QString Position READ Position WRITE SetPosition)
   Q_PROPERTY(bool Resizable READ Resizable WRITE SetResizable)
   Q_PROPERTY(int ResizeMinSize READ ResizeMinSize WRITE SetResizeMinSize)
@@ -86,14 +98,14 @@ class TChessBrd : public QWidget,
   Q_PROPERTY(int SearchDepth READ SearchDepth WRITE SetSearchDepth)
   Q_PROPERTY(int SizeOfBorder READ SizeOfBorder WRITE SetSizeOfBorder)
   Q_PROPERTY(int SizeOfSquare READ SizeOfSquare WRITE SetSizeOfSquare)
-  Q_PROPERTY(quint32 SquareColorDark READ SquareColorDarkValue WRITE SetSquareColorDarkValue)
-  Q_PROPERTY(quint32 SquareColorLight READ SquareColorLightValue WRITE SetSquareColorLightValue)
-  Q_PROPERTY(QImage SquareDark READ SquareDark WRITE SetSquareDark)
-  Q_PROPERTY(QImage SquareLight READ SquareLight WRITE SetSquareLight)
-  Q_PROPERTY(int StandardSize READ StandardSizeOrdinal WRITE SetStandardSizeOrdinal)
+  Q_PROPERTY(QColor SquareColorDark READ SquareColorDarkQt WRITE setSquareColorDark)
+  Q_PROPERTY(QColor SquareColorLight READ SquareColorLightQt WRITE setSquareColorLight)
+  Q_PROPERTY(QPixmap SquareDark READ SquareDarkPixmap WRITE setSquareDark)
+  Q_PROPERTY(QPixmap SquareLight READ SquareLightPixmap WRITE setSquareLight)
+  Q_PROPERTY(PieceSet StandardSize READ StandardSizeKey WRITE setStandardSize)
   Q_PROPERTY(bool WhiteOnTop READ WhiteOnTop WRITE SetWhiteOnTop)
   Q_PROPERTY(bool WhiteToMove READ WhiteToMove WRITE SetWhiteToMove)
-  Q_PROPERTY(int ThinkingPriority READ ThinkingPriorityOrdinal WRITE SetThinkingPriorityOrdinal)
+  Q_PROPERTY(Priority ThinkingPriority READ ThinkingPriorityKey WRITE setThinkingPriority)
   Q_PROPERTY(qint16 DragCursor READ DragCursor WRITE SetDragCursor)
   Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
   Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
@@ -104,6 +116,56 @@ class TChessBrd : public QWidget,
   ChessGame game_;
 
  public:
+  // ---- The published properties' types in Qt's property system. A form
+  // designer offers a choice or a set of check boxes for them, writes their
+  // keys into form files (as zarbel::TChessBrd::Key) and uic passes those to
+  // the setters below. Each mirrors one of the board's own types with the
+  // same names; the C++ getters and setters keep the board's own types.
+  /// The built-in piece sets, as StandardSet.
+  enum PieceSet { Size16, Size32, Size40, Size64, Size80, SizeKelt36, SizeOrvan40 };
+  Q_ENUM(PieceSet)
+  /// The engine thread's priorities, as TThreadPriority.
+  enum Priority { tpIdle, tpLowest, tpLower, tpNormal, tpHigher, tpHighest, tpTimeCritical };
+  Q_ENUM(Priority)
+  /// One side of the frame as a bit of CoordSides: the bit of a CoordSet.
+  enum CoordSide { West = 1 << 0, North = 1 << 1, East = 1 << 2, South = 1 << 3 };
+  /// The sides of the frame that carry labels, as CoordSet (unknown bits kept).
+  Q_DECLARE_FLAGS(CoordSides, CoordSide)
+  Q_FLAG(CoordSides)
+  /// One castling as a bit of Castlings: the bit of a CastleSet.
+  enum Castling {
+    WhiteKingSide = 1 << 0,
+    WhiteQueenSide = 1 << 1,
+    BlackKingSide = 1 << 2,
+    BlackQueenSide = 1 << 3
+  };
+  /// The castlings still allowed, as CastleSet (unknown bits kept).
+  Q_DECLARE_FLAGS(Castlings, Castling)
+  Q_FLAG(Castlings)
+  /// The dash patterns of the grid lines, as TPenStyle.
+  enum PenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+  Q_ENUM(PenStyle)
+  /// How the grid lines combine with the surface, as TPenMode.
+  enum PenMode {
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
+  };
+  Q_ENUM(PenMode)
+
   /// Builds a board with its defaults: 368 x 368 pixels, 40-pixel squares, a
   /// 24-pixel black frame, the built-in 40-pixel pieces, the initial position.
   /// `parent` is the containing window. With `designMode` the board is being
@@ -331,22 +393,27 @@ class TChessBrd : public QWidget,
   TChessThread* Engine() const { return engine_.Engine(); }
 
   // ---- The published properties' setters under the names that code
-  // generated from form files (uic) calls: "set" and the property's name.
+  // generated from form files (uic) calls: "set" and the property's name,
+  // taking the property's Qt type. Each does what the board's own setter
+  // does (the picture, colour and font ones repaint at once).
   ///@{
-  /// The property's setter under the name uic's generated code calls; ints
-  /// and quint32s carry the property's stored byte or colour value.
+  /// The property's setter under the name uic's generated code calls.
   void setAnimateMoves(bool value) { SetAnimateMoves(value); }
   void setAnimationDelay(int value) { SetAnimationDelay(value); }
   void setBoardLines(bool value) { SetBoardLines(value); }
-  void setBorderBitmap(const QImage& value) { SetBorderBitmap(value); }
-  void setBorderColor(quint32 value) { SetBorderColorValue(value); }
-  void setCastlingAllowed(int value) { SetCastlingAllowedBits(value); }
+  void setBorderBitmap(const QPixmap& picture) { SetBorderBitmap(picture.toImage()); }
+  void setBorderColor(const QColor& color) { SetBorderColor(TColor::FromQColor(color)); }
+  void setCastlingAllowed(Castlings set) {
+    SetCastlingAllowed(CastleSet(static_cast<std::uint8_t>(set.toInt())));
+  }
   void setComputerPlaysBlack(bool value) { SetComputerPlaysBlack(value); }
   void setComputerPlaysWhite(bool value) { SetComputerPlaysWhite(value); }
   void setThinking(bool value) { SetThinking(value); }
   void setCurrentMove(int value) { SetCurrentMove(value); }
-  void setCustomPieceSet(const QImage& value) { SetCustomPieceSet(value); }
-  void setDisplayCoords(int value) { SetDisplayCoordsBits(value); }
+  void setCustomPieceSet(const QPixmap& picture) { SetCustomPieceSet(picture.toImage()); }
+  void setDisplayCoords(CoordSides sides) {
+    SetDisplayCoords(CoordSet(static_cast<std::uint8_t>(sides.toInt())));
+  }
   void setEnPassant(int value) { SetEnPassantNumber(value); }
   void setPosition(const QString& value) { SetPosition(value); }
   void setResizable(bool value) { SetResizable(value); }
@@ -355,15 +422,33 @@ class TChessBrd : public QWidget,
   void setSearchDepth(int value) { SetSearchDepth(value); }
   void setSizeOfBorder(int value) { SetSizeOfBorder(value); }
   void setSizeOfSquare(int value) { SetSizeOfSquare(value); }
-  void setSquareColorDark(quint32 value) { SetSquareColorDarkValue(value); }
-  void setSquareColorLight(quint32 value) { SetSquareColorLightValue(value); }
-  void setSquareDark(const QImage& value) { SetSquareDark(value); }
-  void setSquareLight(const QImage& value) { SetSquareLight(value); }
-  void setStandardSize(int value) { SetStandardSizeOrdinal(value); }
+  void setSquareColorDark(const QColor& color) { SetSquareColorDark(TColor::FromQColor(color)); }
+  void setSquareColorLight(const QColor& color) { SetSquareColorLight(TColor::FromQColor(color)); }
+  void setSquareDark(const QPixmap& picture) { SetSquareDark(picture.toImage()); }
+  void setSquareLight(const QPixmap& picture) { SetSquareLight(picture.toImage()); }
+  void setStandardSize(PieceSet set) {
+    SetStandardSize(static_cast<StandardSet>(static_cast<std::uint8_t>(set)));
+  }
   void setWhiteOnTop(bool value) { SetWhiteOnTop(value); }
   void setWhiteToMove(bool value) { SetWhiteToMove(value); }
-  void setThinkingPriority(int value) { SetThinkingPriorityOrdinal(value); }
+  void setThinkingPriority(Priority priority) { engine_.SetThinkingPriorityOrdinal(priority); }
   void setDragCursor(qint16 value) { SetDragCursor(value); }
+  ///@}
+  /// Sets CoordFont's family, size (given in pixels or points), weight,
+  /// slant, underline and strike-out from `font`; its colour stays. Fixed
+  /// pitch in `font` gives fpFixed; without it a fixed pitch becomes fpDefault
+  /// and the others stay. Repaints as SetCoordFont does.
+  void setCoordFont(const QFont& font);
+  /// Sets CoordFont's colour, which a QFont does not hold; repaints as
+  /// SetCoordFont does.
+  void setCoordFontColor(const QColor& color);
+  ///@{
+  /// One part of LineStyle; like SetLineStyle, copies the pen with the change
+  /// and repaints. Any value is stored as given (a style or mode as its byte).
+  void setLineStyleColor(const QColor& color);
+  void setLineStyleWidth(int width);
+  void setLineStyleStyle(PenStyle style);
+  void setLineStyleMode(PenMode mode);
   ///@}
 
   // ---- Filling the board's own objects directly, as stored settings are
@@ -553,32 +638,29 @@ class TChessBrd : public QWidget,
   ///@}
 
  private:
-  /// Property adaptors for Qt's meta-object system.
-  quint32 BorderColorValue() const { return BorderColor().Value(); }
-  void SetBorderColorValue(quint32 v) { SetBorderColor(TColor(v)); }
-  quint32 SquareColorDarkValue() const { return SquareColorDark().Value(); }
-  void SetSquareColorDarkValue(quint32 v) { SetSquareColorDark(TColor(v)); }
-  quint32 SquareColorLightValue() const { return SquareColorLight().Value(); }
-  void SetSquareColorLightValue(quint32 v) { SetSquareColorLight(TColor(v)); }
-  /// Sets in one byte and one-byte values take the low byte of an int.
-  int DisplayCoordsBits() const { return DisplayCoords().Bits(); }
-  void SetDisplayCoordsBits(int bits) {
-    SetDisplayCoords(CoordSet(static_cast<std::uint8_t>(bits)));
-  }
+  /// Property readers for Qt's meta-object system, in the properties' Qt
+  /// types; the writers are the set... functions above.
+  QPixmap BorderBitmapPixmap() const { return QPixmap::fromImage(BorderBitmap()); }
+  QColor BorderColorQt() const { return BorderColor().ToQColor(); }
+  Castlings CastlingAllowedFlags() const { return Castlings::fromInt(CastlingAllowed().Bits()); }
+  QFont CoordFontQt() const;
+  QColor CoordFontColorQt() const { return CoordFont().Color.ToQColor(); }
+  QPixmap CustomPieceSetPixmap() const { return QPixmap::fromImage(CustomPieceSet()); }
+  CoordSides DisplayCoordsFlags() const { return CoordSides::fromInt(DisplayCoords().Bits()); }
+  QColor LineStyleColorQt() const { return LineStyle().Color.ToQColor(); }
+  int LineStyleWidth() const { return LineStyle().Width; }
+  PenStyle LineStyleStyleKey() const { return static_cast<PenStyle>(LineStyle().Style); }
+  PenMode LineStyleModeKey() const { return static_cast<PenMode>(LineStyle().Mode); }
+  QColor SquareColorDarkQt() const { return SquareColorDark().ToQColor(); }
+  QColor SquareColorLightQt() const { return SquareColorLight().ToQColor(); }
+  QPixmap SquareDarkPixmap() const { return QPixmap::fromImage(SquareDark()); }
+  QPixmap SquareLightPixmap() const { return QPixmap::fromImage(SquareLight()); }
+  PieceSet StandardSizeKey() const { return static_cast<PieceSet>(StandardSize()); }
+  Priority ThinkingPriorityKey() const { return static_cast<Priority>(ThinkingPriority()); }
   /// Shown with its window unless hidden on purpose.
   bool Visible() const { return !isHidden() || !testAttribute(Qt::WA_WState_ExplicitShowHide); }
-  int CastlingAllowedBits() const { return CastlingAllowed().Bits(); }
-  void SetCastlingAllowedBits(int bits) {
-    SetCastlingAllowed(CastleSet(static_cast<std::uint8_t>(bits)));
-  }
   int EnPassantNumber() const { return SquareNumber(EnPassant()); }
   void SetEnPassantNumber(int sq) { SetEnPassant(ToSquare(sq)); }
-  int StandardSizeOrdinal() const { return static_cast<int>(StandardSize()); }
-  void SetStandardSizeOrdinal(int v) {
-    SetStandardSize(static_cast<StandardSet>(static_cast<std::uint8_t>(v)));
-  }
-  int ThinkingPriorityOrdinal() const { return static_cast<int>(ThinkingPriority()); }
-  void SetThinkingPriorityOrdinal(int v) { engine_.SetThinkingPriorityOrdinal(v); }
 
   /// DragClient: the drag service's calls, handed to the mouse input.
   QWidget* DragWidget() override { return this; }
@@ -618,5 +700,8 @@ class TChessBrd : public QWidget,
   EngineLink engine_{game_, *this};
   DragInput input_;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TChessBrd::CoordSides)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TChessBrd::Castlings)
 
 }  // namespace zarbel

@@ -1,7 +1,10 @@
 // The component: its published properties with their defaults and setter
 // rules, the board's own objects, repaints, design mode and the forwarding
 // of the game's properties and operations.
+#include <QColor>
+#include <QFont>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QTest>
 #include <functional>
 
@@ -22,6 +25,11 @@ const char* const kPublishedOrder[] = {
     "Visible"};
 
 using Setter = std::function<void(TChessBrd&)>;
+
+// A write through the property system, as a form designer or uic's code makes.
+Setter ByProperty(const char* name, const QVariant& value) {
+  return [name, value](TChessBrd& board) { QVERIFY2(board.setProperty(name, value), name); };
+}
 
 }  // namespace
 
@@ -59,7 +67,20 @@ void PropertiesTest::publishedPropertiesInTheirOrder() {
     names << QString::fromLatin1(meta->property(i).name());
   QStringList expected;
   for (const char* name : kPublishedOrder) expected << QString::fromLatin1(name);
-  QCOMPARE(names, expected);
+  QStringList published;
+  for (const QString& name : names)
+    if (expected.contains(name)) published << name;
+  QCOMPARE(published, expected);
+  // The parts of the font and the pen, each where its whole is stored.
+  QStringList parts = names;
+  parts.removeIf([&](const QString& name) { return expected.contains(name); });
+  QCOMPARE(parts.join(QLatin1Char(' ')),
+           QStringLiteral("CoordFont CoordFontColor LineStyleColor LineStyleWidth LineStyleStyle "
+                          "LineStyleMode"));
+  QCOMPARE(names.indexOf(QStringLiteral("CoordFont")),
+           names.indexOf(QStringLiteral("Thinking")) + 1);
+  QCOMPARE(names.indexOf(QStringLiteral("LineStyleColor")),
+           names.indexOf(QStringLiteral("EnPassant")) + 1);
 }
 
 void PropertiesTest::defaults_data() {
@@ -71,13 +92,13 @@ void PropertiesTest::defaults_data() {
   row("AnimateMoves", true);
   row("AnimationDelay", 0);
   row("BoardLines", false);
-  row("BorderColor", 0u);
-  row("CastlingAllowed", 15);
+  row("BorderColor", TColor(0u).ToQColor());
+  row("CastlingAllowed", QVariant::fromValue(TChessBrd::Castlings::fromInt(15)));
   row("ComputerPlaysBlack", false);
   row("ComputerPlaysWhite", false);
   row("Thinking", false);
   row("CurrentMove", 1);
-  row("DisplayCoords", 0);
+  row("DisplayCoords", QVariant::fromValue(TChessBrd::CoordSides::fromInt(0)));
   row("EnPassant", 0);
   row("Position",
       QStringLiteral("rnbqkbnrpppppppp%1PPPPPPPPRNBQKBNR").arg(QString(32, QLatin1Char(' '))));
@@ -87,15 +108,22 @@ void PropertiesTest::defaults_data() {
   row("SearchDepth", 1);
   row("SizeOfBorder", 24);
   row("SizeOfSquare", 40);
-  row("SquareColorDark", 0x808080u);
-  row("SquareColorLight", 0xC0C0C0u);
-  row("StandardSize", 2);
+  row("SquareColorDark", TColor(0x808080u).ToQColor());
+  row("SquareColorLight", TColor(0xC0C0C0u).ToQColor());
+  row("StandardSize", QVariant::fromValue(TChessBrd::PieceSet(2)));
   row("WhiteOnTop", false);
   row("WhiteToMove", true);
-  row("ThinkingPriority", 3);
+  row("ThinkingPriority", QVariant::fromValue(TChessBrd::Priority(3)));
   row("DragCursor", -12);
   row("Enabled", true);
   row("Visible", true);
+  // The parts of the font and the pen.
+  row("CoordFont", QFont(QStringLiteral("Arial"), 7));
+  row("CoordFontColor", QColor(255, 255, 255));
+  row("LineStyleColor", QColor(0, 0, 0));
+  row("LineStyleWidth", 1);
+  row("LineStyleStyle", QVariant::fromValue(TChessBrd::psSolid));
+  row("LineStyleMode", QVariant::fromValue(TChessBrd::pmCopy));
 }
 
 void PropertiesTest::defaults() {
@@ -267,6 +295,29 @@ void PropertiesTest::setters_data() {
   row(
       "refused CustomPieceSet",
       [](TChessBrd& b) { b.SetCustomPieceSet(QImage(20, 20, QImage::Format_RGB32)); }, 0);
+  // Written through the property system, in the properties' Qt types.
+  QPixmap picture(9, 9);
+  picture.fill(Qt::red);
+  row("BorderBitmap property", ByProperty("BorderBitmap", picture), 1);
+  row("BorderColor property", ByProperty("BorderColor", QColor(Qt::red)), 1);
+  row("CoordFont property", ByProperty("CoordFont", QFont(QStringLiteral("Arial"), 9)), 1);
+  row("CoordFontColor property", ByProperty("CoordFontColor", QColor(Qt::red)), 1);
+  row("DisplayCoords property",
+      ByProperty("DisplayCoords", QVariant::fromValue(TChessBrd::CoordSides(TChessBrd::West))), 1);
+  row("LineStyleColor property", ByProperty("LineStyleColor", QColor(Qt::red)), 1);
+  row("LineStyleWidth property", ByProperty("LineStyleWidth", 2), 1);
+  row("LineStyleStyle property",
+      ByProperty("LineStyleStyle", QVariant::fromValue(TChessBrd::psDash)), 1);
+  row("LineStyleMode property", ByProperty("LineStyleMode", QVariant::fromValue(TChessBrd::pmXor)),
+      1);
+  row("SquareLight property", ByProperty("SquareLight", picture), 1);
+  row("StandardSize property", ByProperty("StandardSize", QVariant::fromValue(TChessBrd::Size32)),
+      1);
+  row("CastlingAllowed property",
+      ByProperty("CastlingAllowed", QVariant::fromValue(TChessBrd::Castlings())), 0);
+  row("ThinkingPriority property",
+      ByProperty("ThinkingPriority", QVariant::fromValue(TChessBrd::tpIdle)), 0);
+  row("refused CustomPieceSet property", ByProperty("CustomPieceSet", picture), 0);
 }
 
 void PropertiesTest::setters() {

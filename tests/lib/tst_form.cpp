@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "board/chess_brd.h"
+#include "form_expectations.h"
 #include "ui_two_boards.h"
 
 using namespace zarbel;
@@ -29,6 +30,15 @@ class TstForm : public QObject {
     QVERIFY(!first->DesignMode());
     QVERIFY(first->Engine() != nullptr);
     QVERIFY(second->Engine() != nullptr);
+  }
+
+  // The second board's values come in every form a form designer writes:
+  // enumeration keys, flag sets, colours, a font and pictures from resources.
+  void formSetsEditorValues() {
+    QWidget window;
+    Ui::TwoBoards ui;
+    ui.setupUi(&window);
+    VerifyEditorValuesOfSecondBoard(*ui.ChessBrd2);
   }
 
   void formRuns() {
