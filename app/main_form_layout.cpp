@@ -135,7 +135,12 @@ void TForm1::ApplyBoardSettings() {
   // two fifths, on any machine fast enough to move the piece within a step.
   board->SetAnimationDelay(2);
   board->SetBoardLines(true);
-  board->FillBorderBitmap(QImage(QString::fromLatin1(zarbel::resources::kMarbleTexture)));
+  // On a screen of more than one device pixel per logical pixel the board
+  // gets the pictures drawn at twice the size, marked as such; else only the
+  // 1x ones are read.
+  const qreal ratio = devicePixelRatioF();
+  board->FillBorderBitmap(
+      PictureForRatio(QString::fromLatin1(zarbel::resources::kMarbleTexture), ratio));
   board->SetBorderColor(TColor::FromRgb(255, 255, 0));
   board->SetCastlingAllowed(CastleSet::All());
   board->SetComputerPlaysBlack(true);
@@ -147,7 +152,8 @@ void TForm1::ApplyBoardSettings() {
   coordFont.Style = 0;
   board->FillCoordFont(coordFont);
   // Filled in before StandardSize, whose loading then builds the pieces from it.
-  board->FillCustomPieceSet(QImage(QString::fromLatin1(zarbel::resources::kCustomPieceSet)));
+  board->FillCustomPieceSet(
+      PictureForRatio(QString::fromLatin1(zarbel::resources::kCustomPieceSet), ratio));
   board->SetDisplayCoords(CoordSet::All());
   board->SetPosition(
       QStringLiteral("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR"));

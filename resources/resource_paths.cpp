@@ -18,6 +18,14 @@ QString PieceSetPath(int ordinal) {
   return QStringLiteral(":/pieces/") + name + QStringLiteral(".bmp");
 }
 
+QString Path2x(const QString& path) {
+  if (path.isEmpty()) return {};
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot > slash ? path.left(dot) : path;
+  return stem + QStringLiteral("@2x.png");
+}
+
 QString AppIconPath(int size) {
   if (std::find(std::begin(kAppIconSizes), std::end(kAppIconSizes), size) ==
       std::end(kAppIconSizes)) {

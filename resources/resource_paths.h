@@ -35,4 +35,14 @@ QString AppIconPath(int size);
 inline constexpr char kOkButton[] = ":/buttons/ok.png";
 inline constexpr char kHelpButton[] = ":/buttons/help.png";
 
+// The copy of a picture made for screens of twice the density: the same
+// folder and name with "@2x" and the extension ".png", e.g. ":/pieces/SET40.bmp"
+// gives ":/pieces/SET40@2x.png". It shows the same drawing at twice the width
+// and height in the same layout: piece sets and the marble in 256 colours or
+// fewer; tool buttons (64 x 32) and push buttons (32 x 32) with an alpha
+// channel instead of the olive ground. Every piece set, the main window's
+// custom set and marble, and every button picture has one; the icon has its
+// own sizes. An empty string for an empty path.
+QString Path2x(const QString& path);
+
 }  // namespace zarbel::resources

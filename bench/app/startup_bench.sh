@@ -5,6 +5,9 @@
 # medians. Not a test: nothing is asserted.
 #
 # Usage: bench/app/startup_bench.sh GAME [RUNS]   (needs Xvfb and xdotool)
+# The game runs at the screen scale QT_SCALE_FACTOR of the caller's
+# environment, e.g. QT_SCALE_FACTOR=2 for a screen of twice the density,
+# where it loads its pictures at twice the size.
 set -euo pipefail
 game=$(realpath "$1")
 runs=${2:-10}
@@ -17,13 +20,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# Room for the window at scale 2 (1064 x 790 device pixels).
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 # No sound server is needed: a missing one only mutes the cues.
 export PULSE_SERVER=unix:/nonexistent
 
+echo "QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-1}"
 printf '%-4s %10s %10s %10s\n' run "mapped ms" "RSS KiB" "HWM KiB"
 for i in $(seq "$runs"); do
   start=$(date +%s%N)

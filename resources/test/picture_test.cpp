@@ -56,6 +56,41 @@ const PictureRow kPictures[] = {
     {kHelpButton, 16, 16, 0},
 };
 
+// Each picture above has a copy at twice the size for screens of twice the
+// density: a PNG file, in a palette where the 1x picture has one.
+class EmbeddedPicture2x : public testing::TestWithParam<PictureRow> {};
+
+TEST_P(EmbeddedPicture2x, LoadsAtTwiceTheSize) {
+  const PictureRow& row = GetParam();
+  const QString path = Path2x(Path(row.path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  EXPECT_EQ(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+  const QImage image = LoadEmbeddedPicture(path);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(2 * row.width, 2 * row.height));
+  const bool pieceSetOrMarble =
+      row.bitsPerPixel == 8 || QString::fromLatin1(row.path).contains(QStringLiteral("pieces/"));
+  if (pieceSetOrMarble) {
+    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+  } else {
+    EXPECT_TRUE(image.hasAlphaChannel());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EmbeddedPicture2x, testing::ValuesIn(kPictures));
+
+TEST(Path2x, PutsTheMarkBeforeThePngExtension) {
+  const struct {
+    const char* path;
+    const char* expected;
+  } rows[] = {{":/pieces/SET40.bmp", ":/pieces/SET40@2x.png"},
+              {":/buttons/ok.png", ":/buttons/ok@2x.png"},
+              {":/a.b/name", ":/a.b/name@2x.png"},
+              {"", ""}};
+  for (const auto& row : rows) EXPECT_EQ(Path2x(Path(row.path)), Path(row.expected)) << row.path;
+}
+
 class EmbeddedPicture : public testing::TestWithParam<PictureRow> {};
 
 TEST_P(EmbeddedPicture, LoadsWithItsSizeAndColourDepth) {
@@ -105,10 +140,15 @@ struct SetRow {
   QRgb royalGround;               // of the image cells of queen and king
   Tint white;                     // the average colour of White's pieces
   Tint black;                     // and of Black's
+  bool twice = false;             // the copy at twice the size (Path2x) instead
 };
 
+QString PathOf(const SetRow& row) {
+  return row.twice ? Path2x(Path(row.path)) : Path(row.path);
+}
+
 void PrintTo(const SetRow& row, std::ostream* os) {
-  *os << row.path;
+  *os << PathOf(row).toStdString();
 }
 
 const QRgb kBlack = qRgb(0, 0, 0), kWhite = qRgb(255, 255, 255);
@@ -133,7 +173,7 @@ const SetRow kSets[] = {
 class PieceSet : public testing::TestWithParam<SetRow> {
  protected:
   void SetUp() override {
-    image_ = LoadEmbeddedPicture(Path(GetParam().path)).convertToFormat(QImage::Format_RGB32);
+    image_ = LoadEmbeddedPicture(PathOf(GetParam())).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image_.isNull());
     cell_ = image_.height() / 4;
   }
@@ -278,7 +318,7 @@ TEST_P(PieceSet, PaintedSetsHaveTheirColours) {
 }
 
 TEST_P(PieceSet, ContactSheetIsWrittenForPeopleToLookAt) {
-  const QString name = QFileInfo(Path(GetParam().path)).completeBaseName();
+  const QString name = QFileInfo(PathOf(GetParam())).completeBaseName();
   const QString file = QDir(QString::fromUtf8(ZARBEL_CONTACT_SHEET_DIR))
                            .filePath(QStringLiteral("contact_") + name + QStringLiteral(".png"));
   const int scale = std::max(1, 96 / cell_);
@@ -288,7 +328,73 @@ TEST_P(PieceSet, ContactSheetIsWrittenForPeopleToLookAt) {
   EXPECT_EQ(back.size(), QSize(12 * square * scale, 4 * square * scale));
 }
 
+std::vector<SetRow> Twice(const SetRow* begin, const SetRow* end) {
+  std::vector<SetRow> rows(begin, end);
+  for (SetRow& row : rows) row.twice = true;
+  return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(All, PieceSet, testing::ValuesIn(kSets));
+INSTANTIATE_TEST_SUITE_P(Twice, PieceSet,
+                         testing::ValuesIn(Twice(std::begin(kSets), std::end(kSets))));
+
+// ---------------------------------------------------------------------------
+// The copies at twice the size show the same drawings as the 1x pictures.
+
+// A set's twelve pieces as one picture of two rows (White's, Black's), in
+// Format_ARGB32 with the mask as alpha.
+QImage PiecesWithAlpha(const QImage& set) {
+  const QImage src = set.convertToFormat(QImage::Format_RGB32);
+  const int cell = src.height() / 4;
+  QImage out(src.width(), 2 * cell, QImage::Format_ARGB32);
+  for (int side = 0; side < 2; ++side)
+    for (int y = 0; y < cell; ++y)
+      for (int x = 0; x < src.width(); ++x) {
+        const QRgb colour = src.pixel(x, 2 * side * cell + y);
+        const int mask = qGray(src.pixel(x, (2 * side + 1) * cell + y));
+        out.setPixel(x, side * cell + y,
+                     qRgba(qRed(colour), qGreen(colour), qBlue(colour), 255 - mask));
+      }
+  return out;
+}
+
+// Mean difference per channel of two pictures of one size, over the pixels
+// both cover, and the share of pixels where one is covered and the other not.
+struct Difference {
+  double colour = 0;
+  double coverage = 0;
+};
+Difference Compare(const QImage& a, const QImage& b);
+
+// `picture` at half its size, averaged smoothly as a screen between the
+// densities would show it. A picture with a palette is taken to true colour
+// first: Qt scales one as it is into a coarse fixed palette.
+QImage Halved(const QImage& picture) {
+  return picture.convertToFormat(QImage::Format_ARGB32)
+      .scaled(picture.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+class PieceSet2x : public testing::TestWithParam<SetRow> {};
+
+TEST_P(PieceSet2x, HalvedMatchesThe1xSet) {
+  const QImage one = PiecesWithAlpha(LoadEmbeddedPicture(Path(GetParam().path)));
+  const QImage two = PiecesWithAlpha(LoadEmbeddedPicture(Path2x(Path(GetParam().path))));
+  ASSERT_EQ(two.size(), 2 * one.size());
+  const Difference d = Compare(Halved(two), one);
+  EXPECT_LT(d.coverage, 0.025);
+  EXPECT_LT(d.colour, 15.0);
+  // The measure tells drawings apart: the same 1x set with White's and
+  // Black's rows swapped differs far more.
+  const int cell = one.height() / 2;
+  QImage swapped(one.size(), one.format());
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x)
+      swapped.setPixel(x, y, one.pixel(x, (y + cell) % one.height()));
+  EXPECT_GT(Compare(Halved(two), swapped).colour, 3 * d.colour + 20.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PieceSet2x, testing::ValuesIn(kSets));
 
 // ---------------------------------------------------------------------------
 // Buttons and the frame texture.
@@ -329,6 +435,43 @@ TEST_P(ToolButton, NormalAndDisabledHalvesOnOliveGround) {
   EXPECT_GT(disabledDrawn, 20);
 }
 
+// At twice the size: 64 x 32 with an alpha channel in place of the olive
+// ground, the same halves, and the same figures as the 1x picture.
+TEST_P(ToolButton, TwiceTheSizeWithAlphaShowsTheSameHalves) {
+  const QImage one =
+      LoadEmbeddedPicture(Path(GetParam().path)).convertToFormat(QImage::Format_RGB32);
+  const QImage two =
+      LoadEmbeddedPicture(Path2x(Path(GetParam().path))).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(two.size(), QSize(64, 32));
+  for (QPoint corner : {QPoint(0, 0), QPoint(0, 31), QPoint(31, 0), QPoint(31, 31), QPoint(32, 0),
+                        QPoint(32, 31), QPoint(63, 0), QPoint(63, 31)})
+    EXPECT_EQ(qAlpha(two.pixel(corner)), 0) << corner.x() << "," << corner.y();
+  int normalMarks = 0, normalDrawn = 0, disabledDrawn = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const QRgb normal = two.pixel(x, y), disabled = two.pixel(32 + x, y);
+      normalMarks += qAlpha(normal) == 255 && (normal & 0xffffffu) == (GetParam().mark & 0xffffffu);
+      normalDrawn += qAlpha(normal) > 0;
+      disabledDrawn += qAlpha(disabled) > 0;
+      // Grey and white only, also where an edge is half covered.
+      if (qAlpha(disabled) == 0) continue;
+      EXPECT_TRUE(qRed(disabled) == qGreen(disabled) && qGreen(disabled) == qBlue(disabled) &&
+                  qRed(disabled) >= 127)
+          << x << "," << y;
+    }
+  EXPECT_GT(normalMarks, 4 * 4);
+  EXPECT_GT(normalDrawn, 4 * 40);
+  EXPECT_GT(disabledDrawn, 4 * 20);
+  // Covered where the 1x picture is drawn: halved, each half differs from the
+  // 1x one's olive ground in at most one pixel in sixteen.
+  const QImage halved = Halved(two);
+  int differ = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 32; ++x)
+      differ += (qAlpha(halved.pixel(x, y)) >= 128) != (one.pixel(x, y) != qRgb(128, 128, 0));
+  EXPECT_LT(differ, 2 * 16 * 16 / 16);
+}
+
 INSTANTIATE_TEST_SUITE_P(All, ToolButton,
                          testing::Values(ToolButtonRow{kAutoplayStartButton, qRgb(0, 0, 255)},
                                          ToolButtonRow{kAutoplayStopButton, qRgb(255, 0, 0)},
@@ -336,39 +479,61 @@ INSTANTIATE_TEST_SUITE_P(All, ToolButton,
 
 TEST(PushButton, TickIsGreenAndQuestionMarkBlueOnTransparentGround) {
   const struct {
-    const char* path;
+    QString path;
     int channel;  // 1 green, 2 blue: the colour that dominates
-  } rows[] = {{kOkButton, 1}, {kHelpButton, 2}};
+    int size;
+  } rows[] = {{Path(kOkButton), 1, 16},
+              {Path(kHelpButton), 2, 16},
+              {Path2x(Path(kOkButton)), 1, 32},
+              {Path2x(Path(kHelpButton)), 2, 32}};
   for (const auto& row : rows) {
-    const QImage image = LoadEmbeddedPicture(Path(row.path));
-    ASSERT_TRUE(image.hasAlphaChannel()) << row.path;
+    const std::string name = row.path.toStdString();
+    const QImage image = LoadEmbeddedPicture(row.path);
+    ASSERT_TRUE(image.hasAlphaChannel()) << name;
+    ASSERT_EQ(image.size(), QSize(row.size, row.size)) << name;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(qAlpha(argb.pixel(0, 0)), 0) << row.path;
-    EXPECT_EQ(qAlpha(argb.pixel(15, 0)), 0) << row.path;
+    const int last = row.size - 1;
+    EXPECT_EQ(qAlpha(argb.pixel(0, 0)), 0) << name;
+    EXPECT_EQ(qAlpha(argb.pixel(last, 0)), 0) << name;
     double sum[3] = {0, 0, 0};
     int opaque = 0;
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 16; ++x) {
+    for (int y = 0; y < row.size; ++y)
+      for (int x = 0; x < row.size; ++x) {
         const QRgb c = argb.pixel(x, y);
         if (qAlpha(c) < 255) continue;
         ++opaque, sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c);
       }
-    EXPECT_GT(opaque, 20) << row.path;
+    EXPECT_GT(opaque, 20 * (row.size / 16) * (row.size / 16)) << name;
     for (int ch = 0; ch < 3; ++ch)
       if (ch != row.channel) {
-        EXPECT_GT(sum[row.channel], 2 * sum[ch]) << row.path;
+        EXPECT_GT(sum[row.channel], 2 * sum[ch]) << name;
       }
   }
 }
 
-TEST(MarbleTexture, IsBrownVariedAndTilesWithoutSeam) {
-  const QImage image =
-      LoadEmbeddedPicture(Path(kMarbleTexture)).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(image.size(), QSize(640, 480));
+TEST(PushButton, TwiceTheSizeHalvedMatchesThe1xPicture) {
+  for (const char* path : {kOkButton, kHelpButton}) {
+    const QImage one = LoadEmbeddedPicture(Path(path)).convertToFormat(QImage::Format_ARGB32);
+    const QImage two = LoadEmbeddedPicture(Path2x(Path(path)));
+    const Difference d = Compare(Halved(two), one);
+    EXPECT_LT(d.colour, 6.0) << path;
+    EXPECT_LT(d.coverage, 0.02) << path;
+  }
+}
+
+class MarbleTexture : public testing::TestWithParam<int> {};
+
+// At 1x (640 x 480) and at 2x (1280 x 960).
+TEST_P(MarbleTexture, IsBrownVariedAndTilesWithoutSeam) {
+  const int scale = GetParam();
+  const QString path = scale == 1 ? Path(kMarbleTexture) : Path2x(Path(kMarbleTexture));
+  const QImage image = LoadEmbeddedPicture(path).convertToFormat(QImage::Format_RGB32);
+  const int w = 640 * scale, h = 480 * scale;
+  ASSERT_EQ(image.size(), QSize(w, h));
   double r = 0, g = 0, b = 0, grey = 0, grey2 = 0;
-  const double n = 640.0 * 480.0;
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x) {
+  const double n = double(w) * h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
       const QRgb c = image.pixel(x, y);
       r += qRed(c), g += qGreen(c), b += qBlue(c);
       grey += qGray(c), grey2 += double(qGray(c)) * qGray(c);
@@ -383,16 +548,30 @@ TEST(MarbleTexture, IsBrownVariedAndTilesWithoutSeam) {
     return std::abs(qGray(image.pixel(a)) - qGray(image.pixel(c)));
   };
   double across = 0, seamX = 0, down = 0, seamY = 0;
-  for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x + 1 < 640; ++x) across += diff({x, y}, {x + 1, y});
-    seamX += diff({639, y}, {0, y});
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x + 1 < w; ++x) across += diff({x, y}, {x + 1, y});
+    seamX += diff({w - 1, y}, {0, y});
   }
-  for (int x = 0; x < 640; ++x) {
-    for (int y = 0; y + 1 < 480; ++y) down += diff({x, y}, {x, y + 1});
-    seamY += diff({x, 479}, {x, 0});
+  for (int x = 0; x < w; ++x) {
+    for (int y = 0; y + 1 < h; ++y) down += diff({x, y}, {x, y + 1});
+    seamY += diff({x, h - 1}, {x, 0});
   }
-  EXPECT_LT(seamX / 480, 2.0 * across / (639.0 * 480) + 1.0);
-  EXPECT_LT(seamY / 640, 2.0 * down / (479.0 * 640) + 1.0);
+  EXPECT_LT(seamX / h, 2.0 * across / ((w - 1.0) * h) + 1.0);
+  EXPECT_LT(seamY / w, 2.0 * down / ((h - 1.0) * w) + 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MarbleTexture, testing::Values(1, 2));
+
+// The same marble in finer detail: halved, it is the 1x picture but for the
+// fine grain and the palette; against the 1x picture turned upside down it
+// is not.
+TEST(MarbleTexture2x, HalvedMatchesThe1xPicture) {
+  const QImage one =
+      LoadEmbeddedPicture(Path(kMarbleTexture)).convertToFormat(QImage::Format_ARGB32);
+  const QImage halved = Halved(LoadEmbeddedPicture(Path2x(Path(kMarbleTexture))));
+  const Difference same = Compare(halved, one);
+  EXPECT_LT(same.colour, 3.0);
+  EXPECT_GT(Compare(halved, one.mirrored(false, true)).colour, 3 * same.colour);
 }
 
 // ---------------------------------------------------------------------------
@@ -411,12 +590,6 @@ double GoldShare(const QImage& icon) {
   return double(gold) / (icon.width() * icon.height());
 }
 
-// Mean difference per channel of two pictures of one size, over the pixels
-// both cover, and the share of pixels where one is covered and the other not.
-struct Difference {
-  double colour = 0;
-  double coverage = 0;
-};
 Difference Compare(const QImage& a, const QImage& b) {
   Difference d;
   int both = 0;

@@ -147,11 +147,132 @@ QImage MakeTakeBackButton() {
   return ToolButton(FromDrawing(kArrow));
 }
 
-QImage MakeOkButton() {
-  QImage img(16, 16, QImage::Format_ARGB32);
+namespace {
+
+// The disabled look at twice the size, on a transparent ground: the dark
+// parts in grey over a white copy one picture pixel (two device pixels) down
+// and to the right; soft edges keep their softness.
+QImage Disabled2x(const QImage& normal) {
+  QImage dark(normal.size(), QImage::Format_ARGB32);
+  dark.fill(Qt::transparent);
+  for (int y = 0; y < normal.height(); ++y)
+    for (int x = 0; x < normal.width(); ++x) {
+      const QRgb c = normal.pixel(x, y);
+      if (qGray(c) < 160) dark.setPixel(x, y, qRgba(0, 0, 0, qAlpha(c)));
+    }
+  auto tinted = [&](QColor colour) {
+    QImage layer = dark;
+    QPainter p(&layer);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(layer.rect(), colour);
+    return layer;
+  };
+  QImage out(normal.size(), QImage::Format_ARGB32);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.drawImage(2, 2, tinted(Qt::white));
+  p.drawImage(0, 0, tinted(QColor(128, 128, 128)));
+  return out;
+}
+
+// Draws `paint` on a 32 x 32 transparent image whose painter works in the
+// units of the 16-pixel picture, then lays normal and disabled side by side.
+template <typename Paint>
+QImage ToolButton2x(Paint paint) {
+  QImage normal(32, 32, QImage::Format_ARGB32);
+  normal.fill(Qt::transparent);
+  {
+    QPainter p(&normal);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+    paint(p);
+  }
+  QImage both(64, 32, QImage::Format_ARGB32);
+  both.fill(Qt::transparent);
+  QPainter p(&both);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, normal);
+  p.drawImage(32, 0, Disabled2x(normal));
+  return both;
+}
+
+}  // namespace
+
+QImage MakeAutoplayStartButton2x() {
+  return ToolButton2x([](QPainter& p) {
+    const QColor black(0, 0, 0), silver(192, 192, 192), grey(128, 128, 128);
+    // The monitor: a silver case with a black edge and rounded corners.
+    p.setPen(QPen(black, 1.0));
+    p.setBrush(silver);
+    p.drawRoundedRect(QRectF(2.5, 1.5, 11, 9), 1.2, 1.2);
+    // The screen, lit blue, sunk into the case: shadow above and left,
+    // light below and right.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 3, 8, 6));
+    p.setBrush(black);
+    p.drawRect(QRectF(4, 3, 7.5, 5.5));
+    p.setBrush(QColor(0, 0, 255));
+    p.drawRect(QRectF(5, 4, 6, 4));
+    p.setBrush(QColor(0, 255, 255));
+    p.drawRect(QRectF(5.5, 4.5, 1.5, 1));
+    // The power light and the neck.
+    p.setBrush(grey);
+    p.drawEllipse(QPointF(11.5, 9.5), 0.5, 0.5);
+    p.setPen(QPen(black, 1.0));
+    p.setBrush(silver);
+    p.drawRect(QRectF(6.5, 10.5, 3, 1.5));
+    // The keyboard: a row of keys over a grey front.
+    p.setBrush(grey);
+    p.drawRoundedRect(QRectF(2.5, 12.5, 11, 3), 0.6, 0.6);
+    p.setPen(Qt::NoPen);
+    for (int key = 0; key < 5; ++key) {
+      p.setBrush(key % 2 ? silver : QColor(Qt::white));
+      p.drawRect(QRectF(3.5 + 2 * key, 13.25, 1.5, 1));
+    }
+  });
+}
+
+QImage MakeAutoplayStopButton2x() {
+  return ToolButton2x([](QPainter& p) {
+    const QColor red(255, 0, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawEllipse(QPointF(8, 8), 8, 8);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8), 5.7, 5.7);
+    // The exclamation mark, then the bar from upper left to lower right.
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(7, 3, 2, 7), 0.6, 0.6);
+    p.drawEllipse(QRectF(7, 11, 2, 2));
+    p.setPen(QPen(red, 2.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+  });
+}
+
+QImage MakeTakeBackButton2x() {
+  return ToolButton2x([](QPainter& p) {
+    QPainterPath arrow;
+    arrow.moveTo(1.5, 8);
+    arrow.lineTo(7, 2.5);
+    arrow.lineTo(7, 5.5);
+    arrow.lineTo(14.5, 5.5);
+    arrow.lineTo(14.5, 10.5);
+    arrow.lineTo(7, 10.5);
+    arrow.lineTo(7, 13.5);
+    arrow.closeSubpath();
+    p.setPen(QPen(QColor(0, 0, 128), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(QColor(0, 0, 255));
+    p.drawPath(arrow);
+  });
+}
+
+QImage MakeOkButton(int scale) {
+  QImage img(16 * scale, 16 * scale, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   QPainterPath tick;
   tick.moveTo(2.5, 8.5);
   tick.lineTo(6.2, 12.5);
@@ -164,11 +285,12 @@ QImage MakeOkButton() {
   return img;
 }
 
-QImage MakeHelpButton() {
-  QImage img(16, 16, QImage::Format_ARGB32);
+QImage MakeHelpButton(int scale) {
+  QImage img(16 * scale, 16 * scale, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
   QPainterPath hook;
   hook.moveTo(4.8, 5.2);
   hook.cubicTo(4.8, 1.6, 11.4, 1.4, 11.4, 5.0);

@@ -50,12 +50,18 @@ int main(int argc, char** argv) {
   const QDir root(QString::fromLocal8Bit(argv[1]));
   bool ok = true;
   namespace art = zarbel::art;
-  for (const auto& set : art::MakePieceSets()) ok = Save(root, set.path, set.image) && ok;
+  for (const int scale : {1, 2}) {
+    for (const auto& set : art::MakePieceSets(scale)) ok = Save(root, set.path, set.image) && ok;
+  }
 
-  const QImage marble = art::MakeMarble(640, 480, 1998);
-  ok = Save(root, QStringLiteral("form/marble.bmp"),
-            art::ToIndexed(marble, art::MedianCutPalette(marble, 256))) &&
-       ok;
+  // The marble's pattern is a function of the position as a share of the
+  // picture, so the larger picture shows the same marble in finer detail.
+  for (const int scale : {1, 2}) {
+    const QImage marble = art::MakeMarble(640 * scale, 480 * scale, 1998);
+    const QString name =
+        scale == 1 ? QStringLiteral("form/marble.bmp") : QStringLiteral("form/marble@2x.png");
+    ok = Save(root, name, art::ToIndexed(marble, art::MedianCutPalette(marble, 256))) && ok;
+  }
 
   ok = Save(root, QStringLiteral("buttons/autoplay_start.bmp"), art::MakeAutoplayStartButton()) &&
        ok;
@@ -63,6 +69,15 @@ int main(int argc, char** argv) {
   ok = Save(root, QStringLiteral("buttons/take_back.bmp"), art::MakeTakeBackButton()) && ok;
   ok = Save(root, QStringLiteral("buttons/ok.png"), art::MakeOkButton()) && ok;
   ok = Save(root, QStringLiteral("buttons/help.png"), art::MakeHelpButton()) && ok;
+  ok = Save(root, QStringLiteral("buttons/autoplay_start@2x.png"),
+            art::MakeAutoplayStartButton2x()) &&
+       ok;
+  ok =
+      Save(root, QStringLiteral("buttons/autoplay_stop@2x.png"), art::MakeAutoplayStopButton2x()) &&
+      ok;
+  ok = Save(root, QStringLiteral("buttons/take_back@2x.png"), art::MakeTakeBackButton2x()) && ok;
+  ok = Save(root, QStringLiteral("buttons/ok@2x.png"), art::MakeOkButton(2)) && ok;
+  ok = Save(root, QStringLiteral("buttons/help@2x.png"), art::MakeHelpButton(2)) && ok;
 
   for (const int size : art::kAppIconSizes) {
     ok = Save(root, QStringLiteral("icons/zarbel-schach-%1.png").arg(size),

@@ -201,13 +201,17 @@ Lighting LightSurface(const Layers& layers, float radius) {
 QImage RenderPiece(Kind kind, Side side, int size, const PieceStyle& style) {
   const PieceShape shape = MakePieceShape(kind);
   const Palette& pal = side == Side::White ? style.white : style.black;
+  const double scale = style.pixelScale;
+  const double outlinePx = style.outlinePx * scale;
   // Light lines on a dark body look thinner than dark lines on a light one.
-  const double innerPx = std::max(1.0, style.outlinePx * (side == Side::White ? 0.8 : 1.0));
-  const Layers layers = DrawLayers(shape, size, style.outlinePx, innerPx);
+  const double innerPx = std::max(scale, outlinePx * (side == Side::White ? 0.8 : 1.0));
+  const Layers layers = DrawLayers(shape, size, outlinePx, innerPx);
   const int n = layers.size;
 
   Lighting light;
-  if (style.look == Look::Carved) light = LightSurface(layers, 2.2f * kOversample);
+  if (style.look == Look::Carved) {
+    light = LightSurface(layers, 2.2f * float(scale) * kOversample);
+  }
   if (style.look == Look::Shaded) light = LightSurface(layers, size * kOversample / 7.0f);
 
   const Rgb fillLight = ToRgb(pal.fillLight), fillDark = ToRgb(pal.fillDark);

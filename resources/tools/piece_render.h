@@ -33,6 +33,10 @@ struct PieceStyle {
   // Width of the outer outline in pixels of the cell; the inner lines are a
   // little thinner.
   double outlinePx = 1.5;
+  // Picture pixels per pixel of the set's own size: 2 for the copy of a set
+  // made for screens of twice the density. Outline, lines and the carved
+  // bevel are that many times wider, so the piece looks the same, only finer.
+  double pixelScale = 1;
 };
 
 // Renders a piece into a `size` x `size` Format_ARGB32 image: alpha is 255 on

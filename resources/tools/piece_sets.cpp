@@ -50,23 +50,49 @@ PieceStyle Polished() {
   return style;
 }
 
-CellPainter Vector(PieceStyle style) {
+CellPainter Vector(PieceStyle style, int scale) {
+  style.pixelScale = scale;
   return [style](Kind kind, Side side, int cell) { return RenderPiece(kind, side, cell, style); };
 }
 
-PieceSetFile Fixed(const QString& path, const SheetLayout& layout, const QList<QRgb>& palette) {
-  return {path, ToIndexed(BuildSheet(layout), palette)};
+// The hand-placed 16-pixel pieces at twice the size, each pixel as a block of
+// two by two: smoothing rules round the king's one-pixel cross into a knob,
+// and the vector outlines are another drawing, whose king does not fit the
+// narrow last column.
+CellPainter Pixels16(int scale) {
+  if (scale == 1) return PixelPieces16();
+  return [scale](Kind kind, Side side, int) {
+    return PixelPieces16()(kind, side, 16)
+        .scaled(16 * scale, 16 * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  };
+}
+
+// A set's file name at a scale: "pieces/SET40.bmp" at 1, "pieces/SET40@2x.png"
+// at 2.
+QString FileName(const QString& stem, int scale) {
+  return scale == 1 ? stem + QStringLiteral(".bmp") : stem + QStringLiteral("@%1x.png").arg(scale);
+}
+
+SheetLayout Scaled(SheetLayout layout, int scale) {
+  layout.cell *= scale;
+  layout.width *= scale;
+  return layout;
+}
+
+PieceSetFile Fixed(const QString& stem, int scale, const SheetLayout& layout,
+                   const QList<QRgb>& palette) {
+  return {FileName(stem, scale), ToIndexed(BuildSheet(Scaled(layout, scale)), palette)};
 }
 
 // 256-colour sets keep pure black and white exact for the masks.
-PieceSetFile Rich(const QString& path, const SheetLayout& layout) {
-  const QImage sheet = BuildSheet(layout);
+PieceSetFile Rich(const QString& stem, int scale, const SheetLayout& layout) {
+  const QImage sheet = BuildSheet(Scaled(layout, scale));
   QList<QRgb> palette = MedianCutPalette(sheet, 254);
   palette.removeAll(kBlack);
   palette.removeAll(kWhite);
   palette.push_front(kWhite);
   palette.push_front(kBlack);
-  return {path, ToIndexed(sheet, palette)};
+  return {FileName(stem, scale), ToIndexed(sheet, palette)};
 }
 
 }  // namespace
@@ -75,29 +101,30 @@ PieceStyle MainWindowSetStyle() {
   return CarvedGoldAndRed();
 }
 
-std::vector<PieceSetFile> MakePieceSets() {
+std::vector<PieceSetFile> MakePieceSets(int scale) {
+  const int s = scale;
   std::vector<PieceSetFile> files;
   files.push_back(
-      Fixed(QStringLiteral("pieces/SET16.bmp"), {16, 94, PixelPieces16()}, {kBlack, kWhite}));
-  files.push_back(Fixed(QStringLiteral("pieces/SET32.bmp"), {32, 192, Vector(LineArt(1.3))},
+      Fixed(QStringLiteral("pieces/SET16"), s, {16, 94, Pixels16(s)}, {kBlack, kWhite}));
+  files.push_back(Fixed(QStringLiteral("pieces/SET32"), s, {32, 192, Vector(LineArt(1.3), s)},
                         {kBlack, kGrey, kWhite}));
-  files.push_back(Fixed(QStringLiteral("pieces/SET40.bmp"), {40, 240, Vector(LineArt(1.6))},
+  files.push_back(Fixed(QStringLiteral("pieces/SET40"), s, {40, 240, Vector(LineArt(1.6), s)},
                         {kBlack, kGrey, kSilver, kWhite}));
-  files.push_back(
-      Fixed(QStringLiteral("pieces/SET64.bmp"), {64, 384, Vector(LineArt(2.4))}, {kBlack, kWhite}));
-  files.push_back(
-      Fixed(QStringLiteral("pieces/SET80.bmp"), {80, 480, Vector(LineArt(3.0))}, {kBlack, kWhite}));
-  files.push_back(Rich(QStringLiteral("pieces/SETKELT36.bmp"), {36, 216, Vector(CarvedWood())}));
+  files.push_back(Fixed(QStringLiteral("pieces/SET64"), s, {64, 384, Vector(LineArt(2.4), s)},
+                        {kBlack, kWhite}));
+  files.push_back(Fixed(QStringLiteral("pieces/SET80"), s, {80, 480, Vector(LineArt(3.0), s)},
+                        {kBlack, kWhite}));
+  files.push_back(Rich(QStringLiteral("pieces/SETKELT36"), s, {36, 216, Vector(CarvedWood(), s)}));
 
-  SheetLayout orvan{40, 240, Vector(Polished())};
+  SheetLayout orvan{40, 240, Vector(Polished(), s)};
   orvan.ground = [](Kind kind, Side) {
     const bool royal = kind == Kind::Queen || kind == Kind::King;
     return royal ? QColor(198, 228, 186) : QColor(150, 96, 52);
   };
-  files.push_back(Rich(QStringLiteral("pieces/SETORVAN40.bmp"), orvan));
+  files.push_back(Rich(QStringLiteral("pieces/SETORVAN40"), s, orvan));
 
   files.push_back(
-      Rich(QStringLiteral("form/custom_set.bmp"), {36, 216, Vector(CarvedGoldAndRed())}));
+      Rich(QStringLiteral("form/custom_set"), s, {36, 216, Vector(CarvedGoldAndRed(), s)}));
   return files;
 }
 

@@ -12,10 +12,13 @@ namespace zarbel::art {
 
 struct PieceSetFile {
   QString path;  // relative to the resources folder, e.g. "pieces/SET40.bmp"
-  QImage image;  // Format_Indexed8, ready to be written as a BMP
+  QImage image;  // Format_Indexed8, ready to be written as a BMP or PNG
 };
 
-std::vector<PieceSetFile> MakePieceSets();
+// Every set at `scale` 1 (BMP files, e.g. "pieces/SET40.bmp") or 2 (the same
+// layout at twice the size for screens of twice the density, PNG files named
+// "pieces/SET40@2x.png"), in the same colours.
+std::vector<PieceSetFile> MakePieceSets(int scale);
 
 // The look of the main window's own set: carved wood, White golden brown and
 // Black dark red.

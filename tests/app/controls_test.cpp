@@ -266,6 +266,38 @@ class ControlsTest : public QObject {
     QCOMPARE(disabled.pixelColor(8, 8), QColor(128, 128, 128));
   }
 
+  // Above ratio 1 the copy at twice the size is read, marked with ratio 2;
+  // at 1, or without such a copy, the picture itself.
+  void pictureForRatioPicksTheCopyOfTheScreen_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("withCopy");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("pictureRatio");
+    QTest::newRow("1") << 1.0 << true << QSize(30, 20) << 1.0;
+    QTest::newRow("1.25") << 1.25 << true << QSize(60, 40) << 2.0;
+    QTest::newRow("2") << 2.0 << true << QSize(60, 40) << 2.0;
+    QTest::newRow("2 without copy") << 2.0 << false << QSize(30, 20) << 1.0;
+  }
+  void pictureForRatioPicksTheCopyOfTheScreen() {
+    QFETCH(qreal, ratio);
+    QFETCH(bool, withCopy);
+    QFETCH(QSize, size);
+    QFETCH(qreal, pictureRatio);
+    QTemporaryDir dir;
+    QImage one(30, 20, QImage::Format_RGB32);
+    one.fill(Qt::red);
+    QVERIFY(one.save(dir.filePath(QStringLiteral("marble.bmp"))));
+    if (withCopy) {
+      QImage two(60, 40, QImage::Format_RGB32);
+      two.fill(Qt::blue);
+      QVERIFY(two.save(dir.filePath(QStringLiteral("marble@2x.png"))));
+    }
+    const QImage picture = PictureForRatio(dir.filePath(QStringLiteral("marble.bmp")), ratio);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+    QCOMPARE(picture.pixelColor(0, 0), pictureRatio > 1 ? QColor(Qt::blue) : QColor(Qt::red));
+  }
+
   void unusablePicturesGiveNoIcon_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("missing") << QSize();
