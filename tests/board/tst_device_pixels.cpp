@@ -96,6 +96,9 @@ class DevicePixelsTest : public QObject {
   void surfaceHasTheScreensResolution();
   void squaresMeetWithoutSeamsAndLinesAreSolid_data();
   void squaresMeetWithoutSeamsAndLinesAreSolid();
+  void lineModesAndStylesHoldOnTheDevice_data();
+  void lineModesAndStylesHoldOnTheDevice();
+  void texturesAreLaidInLogicalPixels();
   void piecesStandAtTheirSnappedCorner();
   void labelsKeepTheirLogicalSize();
   void drawingIsNotAStretchedPicture();
@@ -129,6 +132,16 @@ void DevicePixelsTest::surfaceHasTheScreensResolution() {
   QCOMPARE(PixelsOtherThan(s, a6, Rgb(clSilver)), 0);
   QCOMPARE(PixelsOtherThan(s, DeviceSquare(*bw.board, Square::B6), Rgb(clGray)), 0);
   QCOMPARE(a6.left(), bw.board->SurfaceGrid().Map(24));
+  // For looking at by hand: the main window's board at this scale.
+  TChessBrd board;
+  const QImage marble(QStringLiteral(":/form/marble.bmp"));
+  const QImage customSet(QStringLiteral(":/form/custom_set.bmp"));
+  ApplyMainWindowSettings(board, marble.isNull() ? MakeStandInMarble() : marble,
+                          customSet.isNull() ? MakeTestPieceSet(36) : customSet);
+  Settle();
+  QVERIFY(!SaveScreenshot(board.Surface(),
+                          QStringLiteral("main_window_board_at_scale_%1").arg(ExpectedRatio()))
+               .isEmpty());
 }
 
 void DevicePixelsTest::squaresMeetWithoutSeamsAndLinesAreSolid_data() {
@@ -191,6 +204,85 @@ void DevicePixelsTest::squaresMeetWithoutSeamsAndLinesAreSolid() {
   // The outer frame is a solid run of the pen's colour down its whole side.
   for (int y = edges[0]; y < edges[8]; ++y)
     for (int x = 0; x < t; ++x) QCOMPARE(Px(s, x, y), Rgb(clRed));
+}
+
+void DevicePixelsTest::lineModesAndStylesHoldOnTheDevice_data() {
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("style");
+  QTest::addColumn<QRgb>("line");  // the line over the silver square c8; 0 for a pattern
+  const QRgb silver = qRgb(192, 192, 192) & 0xFFFFFF;
+  QTest::newRow("copy") << int(TPenMode::pmCopy) << int(TPenStyle::psSolid)
+                        << (qRgb(255, 255, 255) & 0xFFFFFF);
+  QTest::newRow("xor") << int(TPenMode::pmXor) << int(TPenStyle::psSolid)
+                       << (qRgb(63, 63, 63) & 0xFFFFFF);
+  QTest::newRow("nop") << int(TPenMode::pmNop) << int(TPenStyle::psSolid) << silver;
+  QTest::newRow("clear style") << int(TPenMode::pmCopy) << int(TPenStyle::psClear) << silver;
+  QTest::newRow("dashes") << int(TPenMode::pmCopy) << int(TPenStyle::psDash) << QRgb(0);
+}
+
+void DevicePixelsTest::lineModesAndStylesHoldOnTheDevice() {
+  QFETCH(int, mode);
+  QFETCH(int, style);
+  QFETCH(QRgb, line);
+  TChessBrd board;
+  board.SetPosition(QString());
+  board.SetBoardLines(true);
+  TPen pen;
+  pen.Color = clWhite;
+  pen.Mode = static_cast<TPenMode>(mode);
+  pen.Style = static_cast<TPenStyle>(style);
+  board.SetLineStyle(pen);
+  const QImage& s = board.Surface();
+  const DeviceGrid& grid = board.SurfaceGrid();
+  const int t = grid.LineWidth();
+  // The line on c8's left edge, within the rank's rows clear of the
+  // horizontal lines; gray b8 on its left, silver c8 on its right.
+  const int x = grid.Map(104);
+  const QRgb white = qRgb(255, 255, 255) & 0xFFFFFF;
+  const QRgb silver = Rgb(clSilver);
+  int whites = 0;
+  int silvers = 0;
+  for (int y = grid.Map(30); y < grid.Map(60); ++y) {
+    QCOMPARE(Px(s, x - 1, y), Rgb(clGray));
+    QCOMPARE(Px(s, x + t, y), silver);
+    for (int k = 0; k < t; ++k) {
+      const QRgb p = Px(s, x + k, y);
+      if (line != 0) QCOMPARE(p, line);
+      whites += p == white;
+      silvers += p == silver;
+    }
+  }
+  if (line == 0) {
+    // A pattern: stretches of the pen's colour and gaps, nothing else.
+    QVERIFY(whites > 0 && silvers > 0);
+    QCOMPARE(whites + silvers, t * (grid.Map(60) - grid.Map(30)));
+  }
+}
+
+void DevicePixelsTest::texturesAreLaidInLogicalPixels() {
+  // A texture of ratio 1 is scaled to the screen: the light square c8
+  // (logical 104..143) shows texture column x - 100, tiled from the control's
+  // corner, at every device pixel to within the smoothing.
+  TChessBrd board;
+  board.SetPosition(QString());
+  board.SetSquareLight(MakeCoordinateTexture(100, 100, 77));
+  const QImage& s = board.Surface();
+  const DeviceGrid& grid = board.SurfaceGrid();
+  const double r = grid.Ratio();
+  const QRect c8 = DeviceSquare(board, Square::C8);
+  for (int y = c8.top() + 2; y <= c8.bottom() - 2; y += 5) {
+    for (int x = c8.left() + 2; x <= c8.right() - 2; x += 5) {
+      const double logicalX = (x + 0.5) / r - 0.5;
+      const double logicalY = (y + 0.5) / r - 0.5;
+      const QRgb p = s.pixel(x, y);
+      QVERIFY2(std::abs(qRed(p) - (logicalX - 100)) <= 1.0 && std::abs(qGreen(p) - logicalY) <= 1.0,
+               qPrintable(QStringLiteral("device (%1, %2) shows (%3, %4)")
+                              .arg(x)
+                              .arg(y)
+                              .arg(qRed(p))
+                              .arg(qGreen(p))));
+    }
+  }
 }
 
 void DevicePixelsTest::piecesStandAtTheirSnappedCorner() {
@@ -316,10 +408,23 @@ void DevicePixelsTest::dropsLandOnTheirSquares() {
   mouse.MoveTo(a, b);
   // The floating piece covers one piece's logical size, half a square left
   // of and above the pointer.
-  const QWidget* floating = board.FloatingPieceImage().Widget();
+  QWidget* floating = board.FloatingPieceImage().Widget();
   QVERIFY(floating != nullptr && floating->isVisible());
   QCOMPARE(floating->size(), QSize(40, 40));
   QCOMPARE(floating->pos(), bw.ToWindow(b) - QPoint(20, 20));
+  // It shows the knight's image at the screen's resolution, pixel for pixel.
+  const QImage knight = board.Pieces().DeviceImages(board.devicePixelRatioF()).Image(1);
+  const QImage shown = floating->grab().toImage();
+  QCOMPARE(shown.size(), knight.size());
+  int opaque = 0;
+  for (int y = 0; y < knight.height(); ++y) {
+    for (int x = 0; x < knight.width(); ++x) {
+      if (qAlpha(knight.pixel(x, y)) < 255) continue;
+      ++opaque;
+      QCOMPARE(Px(shown, x, y), Px(knight, x, y));
+    }
+  }
+  QVERIFY(opaque > knight.width() * knight.height() / 4);
   QVERIFY(!ShowsPiece(board, Square::G1));
   mouse.Release(Qt::LeftButton, b);
   QCOMPARE(board.Game().PieceAt(Square::F3), 'N');
