@@ -107,6 +107,7 @@ class DevicePixelsTest : public QObject {
   void dropsLandOnTheirSquares();
   void slideEndsOnTheTargetSquare();
   void cornerResizeKeepsPiecesOnTheirSquares();
+  void aNewScreenRepaintsTheBoard();
 };
 
 void DevicePixelsTest::initTestCase() {
@@ -201,6 +202,11 @@ void DevicePixelsTest::squaresMeetWithoutSeamsAndLinesAreSolid() {
   }
   QVERIFY2(wrong == 0,
            qPrintable(QStringLiteral("%1 pixels wrong, first %2").arg(wrong).arg(first)));
+  // A square repainted alone, then the grid lines, gives the same pixels.
+  const QImage before = s.copy();
+  board.PaintSquare(Square::B6);
+  board.DrawGridLines();
+  QCOMPARE(board.Surface(), before);
   // The outer frame is a solid run of the pen's colour down its whole side.
   for (int y = edges[0]; y < edges[8]; ++y)
     for (int x = 0; x < t; ++x) QCOMPARE(Px(s, x, y), Rgb(clRed));
@@ -480,6 +486,22 @@ void DevicePixelsTest::cornerResizeKeepsPiecesOnTheirSquares() {
     const Square sq = ToSquare(n);
     QCOMPARE(ShowsPiece(board, sq), board.Game().PieceAt(sq) != kBlank);
   }
+}
+
+void DevicePixelsTest::aNewScreenRepaintsTheBoard() {
+  BoardWindow bw;
+  QVERIFY(bw.ShowAndSettle());
+  TChessBrd& board = *bw.board;
+  int paints = 0;
+  board.OnPaint = [&paints](TObject*) { ++paints; };
+  Settle();
+  QCOMPARE(paints, 0);
+  // What Qt sends a widget whose window went to another screen.
+  QEvent moved(QEvent::ScreenChangeInternal);
+  QCoreApplication::sendEvent(&board, &moved);
+  Settle();
+  QCOMPARE(paints, 1);
+  QCOMPARE(board.Surface().devicePixelRatio(), board.devicePixelRatioF());
 }
 
 QTEST_MAIN(DevicePixelsTest)
