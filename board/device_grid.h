@@ -17,11 +17,14 @@ class DeviceGrid {
   /// Ratios below 1, and values that are no number, count as 1.
   explicit DeviceGrid(double ratio = 1.0);
 
+  /// Device pixels per logical pixel, 1 or more.
   double Ratio() const { return ratio_; }
+  /// True at a ratio of exactly 1, where device and logical pixels are one.
   bool IsIdentity() const { return ratio_ == 1.0; }
 
   /// D(x): the device pixel where logical pixel x begins.
   int Map(long long x) const;
+  /// D of both coordinates: the device pixel where logical pixel `p` begins.
   QPoint Map(QPoint p) const { return QPoint(Map(p.x()), Map(p.y())); }
   /// The device pixels of the logical rectangle: [D(left), D(right + 1)) on
   /// each axis.
