@@ -34,6 +34,7 @@ class PieceSetTest : public QObject {
   void deviceImagesComeOnlyWhenAScreenAsks_data();
   void deviceImagesComeOnlyWhenAScreenAsks();
   void detailedPictureGivesTheDeviceImages();
+  void builtInSetAtTheScreensResolution();
 };
 
 void PieceSetTest::pieceImageIndex_data() {
@@ -357,6 +358,37 @@ void PieceSetTest::detailedPictureGivesTheDeviceImages() {
   QCOMPARE(qAlpha(knight.pixel(0, 0)), 0);
   // Other ratios scale it to their size.
   QCOMPARE(sets.DeviceImages(1.5).ImageSize(), 54);
+}
+
+void PieceSetTest::builtInSetAtTheScreensResolution() {
+  // With a picture of twice the size embedded, the device images at ratio 2
+  // are its cells as they are; without one, the logical images smoothly
+  // scaled up.
+  PieceSets sets;
+  const QImage detailed(PieceSets::HighResolutionResource(StandardSet::Size40));
+  const int king = sets.PieceImageIndex('K');
+  const QImage device = sets.DeviceImages(2.0).Image(king);
+  QCOMPARE(device.size(), QSize(80, 80));
+  if (detailed.isNull()) {
+    const QImage scaled =
+        sets.Images().Image(king).scaled(80, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(device, scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return;
+  }
+  QCOMPARE(detailed.height(), 2 * sets.StandardPieceBitmap().height());
+  int opaque = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const bool transparent = (detailed.pixel(5 * 80 + x, 80 + y) & 0xFFFFFF) == 0xFFFFFF;
+      if (transparent) {
+        QCOMPARE(qAlpha(device.pixel(x, y)), 0);
+      } else {
+        ++opaque;
+        QCOMPARE(device.pixel(x, y) & 0xFFFFFF, detailed.pixel(5 * 80 + x, y) & 0xFFFFFF);
+      }
+    }
+  }
+  QVERIFY(opaque > 0);
 }
 
 QTEST_MAIN(PieceSetTest)
