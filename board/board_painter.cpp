@@ -4,14 +4,12 @@
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace zarbel {
 
 namespace {
-
-bool IsPresent(const QImage& picture) {
-  return picture.width() > 0 && picture.height() > 0;
-}
 
 QPoint Pt(long long x, long long y) {
   return BoardGeometry::Pt(x, y);
@@ -50,13 +48,28 @@ void BoardPainter::PaintAll() {
 }
 
 void BoardPainter::EnsureSurfaceSize() {
-  if (surface_.size() == widget_.size()) return;
+  const DeviceGrid grid(widget_.devicePixelRatioF());
   if (widget_.width() <= 0 || widget_.height() <= 0) {
     surface_ = QImage();
+    grid_ = grid;
     return;
   }
-  surface_ = QImage(widget_.size(), QImage::Format_RGB32);
+  const QSize size = grid.SurfaceSize(widget_.size());
+  if (surface_.size() == size && grid_.Ratio() == grid.Ratio()) return;
+  grid_ = grid;
+  surface_ = QImage(size, QImage::Format_RGB32);
+  surface_.setDevicePixelRatio(grid_.Ratio());
   surface_.fill(Qt::black);
+}
+
+QImage BoardPainter::DeviceView() {
+  return QImage(surface_.bits(), surface_.width(), surface_.height(), surface_.bytesPerLine(),
+                surface_.format());
+}
+
+void BoardPainter::Show(const QRect& logical) {
+  // At fractional ratios a device pixel may straddle the area's edge.
+  widget_.update(grid_.IsIdentity() ? logical : logical.adjusted(-1, -1, 1, 1));
 }
 
 void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor color,
@@ -64,16 +77,27 @@ void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor c
   // Textures are laid from the control's top-left corner, so each square
   // shows the part of the texture that lies under it.
   const QRect all(0, 0, surface_.width(), surface_.height());
-  if (IsPresent(picture)) {
-    if (cache.key != picture.cacheKey()) {
-      cache.brush = QBrush(picture.convertToFormat(QImage::Format_RGB32));
-      cache.key = picture.cacheKey();
-    }
-    painter.setBrushOrigin(0, 0);
-    painter.fillRect(all, cache.brush);
-  } else {
+  if (!IsPresentPicture(picture)) {
     painter.fillRect(all, ToQColor(color));
+    return;
   }
+  if (cache.key != picture.cacheKey()) {
+    QImage texture = picture.convertToFormat(QImage::Format_RGB32);
+    texture.setDevicePixelRatio(1.0);
+    cache.brush = QBrush(texture);
+    cache.key = picture.cacheKey();
+  }
+  painter.setBrushOrigin(0, 0);
+  // One texture pixel covers 1 / PictureRatio logical pixels.
+  const double scale = grid_.Ratio() / PictureRatio(picture);
+  if (scale == 1.0) {
+    painter.fillRect(all, cache.brush);
+    return;
+  }
+  QBrush scaled = cache.brush;
+  scaled.setTransform(QTransform::fromScale(scale, scale));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.fillRect(all, scaled);
 }
 
 void BoardPainter::PaintBorder() {
@@ -81,33 +105,51 @@ void BoardPainter::PaintBorder() {
   const long long w = widget_.width();
   const long long h = widget_.height();
   const long long b = geometry_.SizeOfBorder();
-  QPainter painter(&surface_);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  QRegion ring(0, 0, widget_.width(), widget_.height());
-  if (w - 2 * b > 0 && h - 2 * b > 0)
-    ring -= QRegion(BoardGeometry::RectBetween(b, b, w - b, h - b));
+  const bool hasGrid = w - 2 * b > 0 && h - 2 * b > 0;
+  const QRect inside = BoardGeometry::RectBetween(b, b, w - b, h - b);
+  QRegion ring(0, 0, surface_.width(), surface_.height());
+  if (hasGrid) ring -= QRegion(grid_.Map(inside));
+  {
+    QImage view = DeviceView();
+    QPainter painter(&view);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(ring);
+    FillOrTile(painter, borderBitmap_, borderColor_, borderTexture_);
+  }
+  if (geometry_.SizeOfSquare() > 0) DrawLabels();
+  QImage view = DeviceView();
+  QPainter painter(&view);
   painter.setClipRegion(ring);
-  FillOrTile(painter, borderBitmap_, borderColor_, borderTexture_);
-  if (geometry_.SizeOfSquare() > 0) DrawLabels(painter);
+  DrawFrames(painter);
+}
 
+void BoardPainter::DrawFrames(QPainter& painter) {
+  const long long w = widget_.width();
+  const long long b = geometry_.SizeOfBorder();
   canvasPen_ = lineStyle_;
   ApplyPen(painter, canvasPen_);
   // Both frames are squares of the width's extent.
   const QPoint outer[] = {Pt(0, 0), Pt(w - 1, 0), Pt(w - 1, w - 1), Pt(0, w - 1), Pt(0, 0)};
-  for (int i = 0; i < 4; ++i) LineWithoutEnd(painter, outer[i], outer[i + 1]);
+  for (int i = 0; i < 4; ++i) Line(painter, outer[i], outer[i + 1]);
   const QPoint inner[] = {Pt(b - 1, b - 1), Pt(w - b, b - 1), Pt(w - b, w - b), Pt(b - 1, w - b),
                           Pt(b - 1, b - 1)};
-  for (int i = 0; i < 4; ++i) LineWithoutEnd(painter, inner[i], inner[i + 1]);
+  for (int i = 0; i < 4; ++i) Line(painter, inner[i], inner[i + 1]);
 }
 
-void BoardPainter::DrawLabels(QPainter& painter) {
+void BoardPainter::DrawLabels() {
   if (displayCoords_.Empty()) return;
   const bool whiteOnTop = geometry_.WhiteOnTop();
   const long long w = widget_.width();
   const long long h = widget_.height();
   const long long s = geometry_.SizeOfSquare();
   const long long b = geometry_.SizeOfBorder();
-  painter.save();
+  // Text goes onto the surface in logical pixels: the painter renders it at
+  // the surface's resolution.
+  QPainter painter(&surface_);
+  QRegion ring(0, 0, widget_.width(), widget_.height());
+  if (w - 2 * b > 0 && h - 2 * b > 0)
+    ring -= QRegion(BoardGeometry::RectBetween(b, b, w - b, h - b));
+  painter.setClipRegion(ring);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setFont(ToQFont(coordFont_));
   painter.setPen(ToQColor(coordFont_.Color));
@@ -131,26 +173,26 @@ void BoardPainter::DrawLabels(QPainter& painter) {
     if (displayCoords_.Contains(DisplayCoords::North)) textAt(b + i * s + o, e - q, letter);
     if (displayCoords_.Contains(DisplayCoords::South)) textAt(b + i * s + o, h - b + e - q, letter);
   }
-  painter.restore();
 }
 
 void BoardPainter::PaintSquares() {
   if (surface_.isNull()) return;
   const long long b = geometry_.SizeOfBorder();
   const long long s = geometry_.SizeOfSquare();
-  const QRect grid = BoardGeometry::RectBetween(b, b, widget_.width() - b, widget_.height() - b);
-  if (s > 0 && grid.isValid()) {
-    QPainter painter(&surface_);
+  const QRect area = BoardGeometry::RectBetween(b, b, widget_.width() - b, widget_.height() - b);
+  if (s > 0 && area.isValid()) {
+    QImage view = DeviceView();
+    QPainter painter(&view);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // One fill per colour: the clip leaves only the 32 squares of that colour.
     for (int pass = 0; pass <= 1; ++pass) {
-      QRegion clip(grid);
+      QRegion clip(grid_.Map(area));
       for (int i = 0; i <= 3; ++i) {
         for (int k = 0; k <= 7; ++k) {
           const int col = 2 * i + ((k % 2) ^ pass);
           const long long x = geometry_.BoardLeft() + col * s;
           const long long y = geometry_.BoardTop() + k * s;
-          clip -= QRegion(BoardGeometry::RectBetween(x, y, x + s, y + s));
+          clip -= QRegion(grid_.Map(BoardGeometry::RectBetween(x, y, x + s, y + s)));
         }
       }
       painter.setClipRegion(clip);
@@ -164,6 +206,53 @@ void BoardPainter::PaintSquares() {
   DrawGridLines();
 }
 
+void BoardPainter::Line(QPainter& painter, QPoint from, QPoint to) {
+  if (grid_.IsIdentity()) {
+    LineWithoutEnd(painter, from, to);
+    return;
+  }
+  const QPen pen = painter.pen();
+  if (from == to || pen.style() == Qt::NoPen) return;
+  // The line covers logical pixels [lo, hi) along its run and one logical
+  // pixel across it: that is max(1, round(r)) device pixels from D(x). A
+  // wider pen keeps its width in logical pixels, centred on that run.
+  const bool vertical = from.x() == to.x();
+  const long long a = vertical ? from.y() : from.x();
+  const long long z = vertical ? to.y() : to.x();
+  const long long first = z > a ? a : a + 1;  // where the line starts, in its direction
+  const long long last = z > a ? z : z + 1;   // where it stops, not drawn
+  const int one = grid_.LineWidth();
+  const int thickness =
+      canvasPen_.Width > 1
+          ? std::max(1, static_cast<int>(std::lround(canvasPen_.Width * grid_.Ratio())))
+          : one;
+  const int across = grid_.Map(vertical ? from.x() : from.y()) + (one - thickness) / 2;
+  const int start = grid_.Map(first);
+  const int stop = grid_.Map(last);
+  if (pen.style() == Qt::SolidLine) {
+    const int lo = std::min(start, stop);
+    const int length = std::abs(stop - start);
+    const QRect run =
+        vertical ? QRect(across, lo, thickness, length) : QRect(lo, across, length, thickness);
+    painter.fillRect(run, pen.color());
+    return;
+  }
+  // Dashes and dots: a pen as thick as the run through its middle, so the
+  // pattern scales with the line and keeps its direction.
+  QPen devicePen = pen;
+  devicePen.setWidth(thickness);
+  devicePen.setCapStyle(Qt::FlatCap);
+  painter.save();
+  painter.setPen(devicePen);
+  const double middle = across + thickness / 2.0;
+  if (vertical) {
+    painter.drawLine(QPointF(middle, start), QPointF(middle, stop));
+  } else {
+    painter.drawLine(QPointF(start, middle), QPointF(stop, middle));
+  }
+  painter.restore();
+}
+
 void BoardPainter::DrawLines(QPainter& painter) {
   const long long s = geometry_.SizeOfSquare();
   const long long w = widget_.width();
@@ -173,8 +262,8 @@ void BoardPainter::DrawLines(QPainter& painter) {
   for (int i = 1; i <= 7; ++i) {
     const long long x = left + i * s;
     const long long y = top + i * s;
-    LineWithoutEnd(painter, Pt(x, top), Pt(x, h - top));
-    LineWithoutEnd(painter, Pt(left, y), Pt(w - left, y));
+    Line(painter, Pt(x, top), Pt(x, h - top));
+    Line(painter, Pt(left, y), Pt(w - left, y));
   }
 }
 
@@ -183,7 +272,8 @@ void BoardPainter::DrawGridLines() {
   // The pen keeps the width, style and mode the last frame took from
   // LineStyle; only its colour is set here.
   canvasPen_.Color = lineStyle_.Color;
-  QPainter painter(&surface_);
+  QImage view = DeviceView();
+  QPainter painter(&view);
   ApplyPen(painter, canvasPen_);
   DrawLines(painter);
   widget_.update();
@@ -192,9 +282,10 @@ void BoardPainter::DrawGridLines() {
 void BoardPainter::PaintSquare(Square sq) {
   if (!IsBoardSquare(sq) || !geometry_.SquaresDrawable() || surface_.isNull()) return;
   const QRect rect = geometry_.SquareRect(sq);
-  QPainter painter(&surface_);
+  QImage view = DeviceView();
+  QPainter painter(&view);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.setClipRect(rect);
+  painter.setClipRect(grid_.Map(rect));
   if (IsLightSquare(sq)) {
     FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
   } else {
@@ -207,7 +298,7 @@ void BoardPainter::PaintSquare(Square sq) {
     ApplyPen(painter, canvasPen_);
     DrawLines(painter);
   }
-  widget_.update(rect);
+  Show(rect);
 }
 
 void BoardPainter::PaintPieces() {
@@ -228,9 +319,15 @@ void BoardPainter::DrawPiece(Square sq, char letter) {
 
 void BoardPainter::DrawPieceImage(char letter, int x, int y) {
   if (pieces_.PieceImageIndex(letter) < 0 || surface_.isNull()) return;
-  QPainter painter(&surface_);
-  pieces_.Draw(painter, letter, x, y);
-  widget_.update(QRect(x, y, pieces_.PieceImageSize(), pieces_.PieceImageSize()));
+  if (grid_.IsIdentity()) {
+    QPainter painter(&surface_);
+    pieces_.Draw(painter, letter, x, y);
+  } else {
+    QImage view = DeviceView();
+    QPainter painter(&view);
+    pieces_.DrawDevice(painter, letter, grid_.Map(QPoint(x, y)), grid_.Ratio());
+  }
+  Show(QRect(x, y, pieces_.PieceImageSize(), pieces_.PieceImageSize()));
 }
 
 }  // namespace zarbel

@@ -5,6 +5,7 @@
 
 #include "board/board_geometry.h"
 #include "board/board_types.h"
+#include "board/device_grid.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
 #include "toolkit/graphics_objects.h"
@@ -20,6 +21,12 @@ namespace zarbel {
 /// the grid lines and the pieces, with the visual settings they use. Every
 /// drawing call changes the surface at once and asks the widget to show the
 /// part it changed; the widget's own paint only copies the surface.
+///
+/// The surface has the widget's device pixel ratio r: ceil(width * r) x
+/// ceil(height * r) pixels. Every position is reckoned in logical pixels and
+/// lands on device pixel round(x * r) (DeviceGrid), so neighbouring squares
+/// share their edges and lines stay solid at any ratio. Textures and pieces
+/// are drawn at the surface's resolution; labels are drawn as text on it.
 class BoardPainter {
  public:
   /// `widget` is shown and sized as the surface is; `geometry`, `pieces` and
@@ -66,7 +73,10 @@ class BoardPainter {
   /// The letter's image with its top-left corner at (x, y).
   void DrawPieceImage(char letter, int x, int y);
 
+  /// Device pixels; its device pixel ratio is the one it was painted for.
   const QImage& Surface() const { return surface_; }
+  /// The mapping of the surface's logical pixels to its device pixels.
+  const DeviceGrid& Grid() const { return grid_; }
 
  private:
   /// A picture converted for tiling, kept until the picture changes.
@@ -75,9 +85,19 @@ class BoardPainter {
     QBrush brush;
   };
   void EnsureSurfaceSize();
+  /// An image over the surface's own pixels with a ratio of 1: what is
+  /// painted on it is painted on the surface, in device pixels.
+  QImage DeviceView();
   void FillOrTile(QPainter& painter, const QImage& picture, TColor color, TextureCache& cache);
-  void DrawLabels(QPainter& painter);
+  void DrawLabels();
+  /// The frames of PaintBorder with the pen set up from `pen`.
+  void DrawFrames(QPainter& painter);
   void DrawLines(QPainter& painter);
+  /// A line of the pen's width from `from` towards `to` without `to` itself;
+  /// lines run along a row or a column.
+  void Line(QPainter& painter, QPoint from, QPoint to);
+  /// Asks the widget to show the logical area anew.
+  void Show(const QRect& logical);
 
   QWidget& widget_;
   const BoardGeometry& geometry_;
@@ -93,6 +113,7 @@ class BoardPainter {
   /// style and mode from LineStyle; single-square repaints change its colour.
   TPen canvasPen_;
   QImage surface_;
+  DeviceGrid grid_;
   TextureCache borderTexture_;
   TextureCache lightTexture_;
   TextureCache darkTexture_;

@@ -263,9 +263,18 @@ void TChessBrd::NormaliseSize() {
 
 void TChessBrd::paintEvent(QPaintEvent*) {
   const QImage& surface = painter_.Surface();
+  // A surface painted for another screen is shown until it is painted anew.
+  if (painter_.Grid().Ratio() != DeviceGrid(devicePixelRatioF()).Ratio()) ScheduleFullPaint();
   if (surface.isNull()) return;
   QPainter painter(this);
+  // Device pixels of the surface are the widget's device pixels.
   painter.drawImage(0, 0, surface);
+}
+
+bool TChessBrd::event(QEvent* event) {
+  // The window moved to a screen of another ratio: everything is redrawn.
+  if (event->type() == QEvent::ScreenChangeInternal) ScheduleFullPaint();
+  return QWidget::event(event);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* event) {

@@ -540,9 +540,14 @@ class TChessBrd : public QWidget,
   /// that is no piece letter, or a non-square, draws nothing.
   void DrawPiece(Square sq, char letter) override { painter_.DrawPiece(sq, letter); }
   void DrawGridLines() override { painter_.DrawGridLines(); }
-  /// What the board shows: an image of the widget's size after the last full
-  /// repaint.
+  /// What the board shows: an image of the widget's size in device pixels
+  /// after the last full repaint, with the device pixel ratio it was painted
+  /// for (at a ratio of 1, one pixel per logical pixel).
   const QImage& Surface() const { return painter_.Surface(); }
+  /// Where the surface's logical pixels lie in its device pixels.
+  const DeviceGrid& SurfaceGrid() const { return painter_.Grid(); }
+  /// The piece sets, with the images they hold for the screen.
+  const PieceSets& Pieces() const { return pieces_; }
 
   // ---- Piece sets.
   /// Six cells across, four down: 2 * width == 3 * height, both above 0.
@@ -629,6 +634,7 @@ class TChessBrd : public QWidget,
   /// surface, resize and show lead to a full repaint, the mouse goes to the
   /// Handle* operations.
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -181,7 +181,8 @@ void DragInput::HandleDragOver(TObject* source, int x, int y, TDragState state, 
     // First drag-over of this drag: the piece leaves its square and floats.
     painter_.PaintSquare(dragFromSquare_);
     painter_.DrawGridLines();
-    floating_.BeginDrag(pieces_.ImageOf(game_.PieceAt(dragFromSquare_)));
+    floating_.BeginDrag(
+        pieces_.FloatingImageOf(game_.PieceAt(dragFromSquare_), board_.devicePixelRatioF()));
     floating_.DragEnter(FloatingContainer(board_), topLeft);
   }
   floating_.DragMove(topLeft);

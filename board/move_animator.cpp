@@ -10,7 +10,7 @@ namespace zarbel {
 void MoveAnimator::AnimateMove(Square from, Square to, int delay) {
   if (!floating_.IsActive() && IsBoardSquare(from) && IsBoardSquare(to)) {
     const char letter = game_.PieceAt(from);
-    floating_.BeginDrag(pieces_.ImageOf(letter));
+    floating_.BeginDrag(pieces_.FloatingImageOf(letter, board_.devicePixelRatioF()));
     // The image is placed by its top-left corner on the squares' corners,
     // without the centring that drawing a piece adds.
     const QPoint offset = ContainerOffset(board_);

@@ -33,6 +33,15 @@ int PieceImageList::Add(const QImage& image, const QImage& mask) {
   return Count() - 1;
 }
 
+int PieceImageList::AddMasked(const QImage& masked) {
+  QImage entry = masked.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (entry.size() != QSize(size_, size_))
+    entry = entry.scaled(size_, size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  entry.setDevicePixelRatio(1.0);
+  images_.push_back(entry);
+  return Count() - 1;
+}
+
 QImage PieceImageList::Image(int index) const {
   if (index < 0 || index >= Count()) return QImage();
   return images_[static_cast<std::size_t>(index)];

@@ -30,6 +30,9 @@ class PieceImageList {
   /// transparent. A mask pixel of pure white (255, 255, 255) is transparent,
   /// any other colour opaque.
   int Add(const QImage& image, const QImage& mask);
+  /// Adds an image that already carries its transparency, scaled smoothly to
+  /// the list's size when it has another; answers the new entry's index.
+  int AddMasked(const QImage& masked);
 
   /// Entry `index` (ARGB32 premultiplied); an empty image for an index that
   /// is not in the list.

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <string_view>
 
+#include "board/device_grid.h"
 #include "board/fallback_pieces.h"
 
 namespace zarbel {
@@ -35,8 +36,21 @@ QImage Cell(const QImage& picture, int column, int row, int n) {
   return cell;
 }
 
-bool IsPresent(const QImage& picture) {
-  return picture.width() > 0 && picture.height() > 0;
+// Cuts the twelve masked images of cells of `n` pixels from `picture` into
+// `list`, White's pawn first; `table`, when given, learns their indices.
+void CutPieceImages(const QImage& picture, int n, PieceImageList& list,
+                    std::array<std::array<int, 6>, 2>* table) {
+  QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+  // Cells are cut in pixels, whatever size the picture claims on screen.
+  pixels.setDevicePixelRatio(1.0);
+  for (int side = 0; side <= 1; ++side) {
+    for (int kind = 0; kind <= 5; ++kind) {
+      const QImage image = Cell(pixels, kind, 2 * side, n);
+      const QImage mask = Cell(pixels, kind, 2 * side + 1, n);
+      const int index = list.Add(image, mask);
+      if (table != nullptr) (*table)[side][kind] = index;
+    }
+  }
 }
 
 }  // namespace
@@ -47,9 +61,17 @@ PieceSets::PieceSets() {
 }
 
 bool PieceSets::IsValidPieceSet(const QImage& picture) {
-  const long long w = picture.width();
-  const long long h = picture.height();
+  const QSize size = LogicalSize(picture);
+  const long long w = size.width();
+  const long long h = size.height();
   return w > 0 && h > 0 && 2 * w == 3 * h;
+}
+
+QString PieceSets::HighResolutionResource(StandardSet set) {
+  const auto ordinal = static_cast<std::size_t>(set);
+  if (ordinal >= std::size(kBuiltInSets)) return QString();
+  return QStringLiteral(":/pieces/") + QString::fromLatin1(kBuiltInSets[ordinal].resource) +
+         QStringLiteral("@2x.png");
 }
 
 void PieceSets::SetStandardSize(StandardSet set) {
@@ -59,8 +81,8 @@ void PieceSets::SetStandardSize(StandardSet set) {
 }
 
 bool PieceSets::SetCustomPieceSet(const QImage& picture) {
-  if (IsPresent(picture) && !IsValidPieceSet(picture)) return false;
-  customPieceSet_ = IsPresent(picture) ? picture : QImage();
+  if (IsPresentPicture(picture) && !IsValidPieceSet(picture)) return false;
+  customPieceSet_ = IsPresentPicture(picture) ? picture : QImage();
   BuildPieceImages();
   return true;
 }
@@ -76,23 +98,31 @@ void PieceSets::LoadStandardSet() {
   standardPieceBitmap_ = picture;
 }
 
+const QImage& PieceSets::ActivePicture() const {
+  return IsValidPieceSet(customPieceSet_) ? customPieceSet_ : standardPieceBitmap_;
+}
+
 void PieceSets::BuildPieceImages() {
-  const QImage& active = IsValidPieceSet(customPieceSet_) ? customPieceSet_ : standardPieceBitmap_;
-  const int n = active.height() / 4;
+  const QImage& active = ActivePicture();
+  const int n = LogicalSize(active).height() / 4;
   pieceImageSize_ = n;
   images_.Reset(n);
+  deviceImages_.Reset(0);
+  deviceRatio_ = 0;
   if (n <= 0) {
     for (auto& side : pieceImageTable_) side.fill(-1);
     return;
   }
-  const QImage picture = active.convertToFormat(QImage::Format_RGB32);
-  for (int side = 0; side <= 1; ++side) {
-    for (int kind = 0; kind <= 5; ++kind) {
-      const QImage image = Cell(picture, kind, 2 * side, n);
-      const QImage mask = Cell(picture, kind, 2 * side + 1, n);
-      pieceImageTable_[side][kind] = images_.Add(image, mask);
-    }
+  if (PictureRatio(active) == 1.0) {
+    CutPieceImages(active, n, images_, &pieceImageTable_);
+    return;
   }
+  // A picture with more pixels than logical pixels: cut at its own detail,
+  // then scale each image down to the logical size.
+  const int cell = active.height() / 4;
+  PieceImageList detailed(cell);
+  CutPieceImages(active, cell, detailed, &pieceImageTable_);
+  for (int i = 0; i < detailed.Count(); ++i) images_.AddMasked(detailed.Image(i));
 }
 
 int PieceSets::PieceImageIndex(char letter) const {
@@ -106,6 +136,55 @@ bool PieceSets::Draw(QPainter& painter, char letter, int x, int y) const {
   if (index < 0) return false;
   images_.Draw(painter, index, x, y);
   return true;
+}
+
+QImage PieceSets::DetailedSource(int& cell) const {
+  const QImage& active = ActivePicture();
+  if (PictureRatio(active) > 1.0) {
+    cell = active.height() / 4;
+    return active;
+  }
+  if (&active == &customPieceSet_) return QImage();
+  // The built-in sets may come with a picture of twice their size, loaded
+  // only when a screen needs it.
+  const QImage detailed(HighResolutionResource(standardSize_));
+  if (detailed.isNull() || detailed.height() / 4 <= pieceImageSize_) return QImage();
+  cell = detailed.height() / 4;
+  return detailed;
+}
+
+const PieceImageList& PieceSets::DeviceImages(double ratio) const {
+  const DeviceGrid grid(ratio);
+  if (grid.IsIdentity() || pieceImageSize_ <= 0) return images_;
+  if (deviceRatio_ == grid.Ratio()) return deviceImages_;
+  const int size = grid.Length(pieceImageSize_);
+  deviceImages_.Reset(size);
+  int cell = 0;
+  const QImage source = DetailedSource(cell);
+  if (!source.isNull()) {
+    PieceImageList detailed(cell);
+    CutPieceImages(source, cell, detailed, nullptr);
+    for (int i = 0; i < detailed.Count(); ++i) deviceImages_.AddMasked(detailed.Image(i));
+  } else {
+    for (int i = 0; i < images_.Count(); ++i) deviceImages_.AddMasked(images_.Image(i));
+  }
+  deviceRatio_ = grid.Ratio();
+  return deviceImages_;
+}
+
+bool PieceSets::DrawDevice(QPainter& devicePainter, char letter, QPoint topLeft,
+                           double ratio) const {
+  const int index = PieceImageIndex(letter);
+  if (index < 0) return false;
+  DeviceImages(ratio).Draw(devicePainter, index, topLeft.x(), topLeft.y());
+  return true;
+}
+
+QImage PieceSets::FloatingImageOf(char letter, double ratio) const {
+  const DeviceGrid grid(ratio);
+  QImage image = DeviceImages(grid.Ratio()).Image(PieceImageIndex(letter));
+  if (!image.isNull()) image.setDevicePixelRatio(grid.Ratio());
+  return image;
 }
 
 }  // namespace zarbel

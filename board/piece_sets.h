@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <array>
 
 #include "board/board_types.h"
@@ -13,13 +14,22 @@ namespace zarbel {
 /// The pictures the pieces come from and the twelve images cut from them:
 /// the built-in set of the chosen standard size, or a custom picture of the
 /// same layout that takes its place while it is valid.
+///
+/// Sizes are logical pixels. A picture whose device pixel ratio d is above 1
+/// counts with its logical size, its pixel size divided by d; its images are
+/// cut at full detail and scaled down for the logical image list. For screens
+/// of more than one device pixel per logical pixel the sets also give images
+/// at the screen's resolution, built on first use for that ratio.
 class PieceSets {
  public:
   /// Loads the built-in set of the default size and cuts its images.
   PieceSets();
 
-  /// Six cells across, four down: 2 * width == 3 * height, both above 0.
+  /// Six cells across, four down: 2 * width == 3 * height, both above 0, in
+  /// logical pixels.
   static bool IsValidPieceSet(const QImage& picture);
+  /// Name of the embedded picture that holds a built-in set at twice its size.
+  static QString HighResolutionResource(StandardSet set);
 
   StandardSet StandardSize() const { return standardSize_; }
   /// Stores the set (any ordinal), loads its picture and rebuilds the images.
@@ -54,13 +64,36 @@ class PieceSets {
   /// is no piece.
   bool Draw(QPainter& painter, char letter, int x, int y) const;
 
+  // ---- Images at the screen's resolution, `ratio` device pixels per
+  // logical pixel. At a ratio of 1 or below these are the logical images.
+  /// The twelve images of round(PieceImageSize * ratio) device pixels, in the
+  /// order of Images(). Built at the first call for a ratio; the last ratio's
+  /// images are kept until the set changes.
+  const PieceImageList& DeviceImages(double ratio) const;
+  /// Draws the letter's device image with its top-left corner at device pixel
+  /// `topLeft` of a painter that paints in device pixels.
+  bool DrawDevice(QPainter& devicePainter, char letter, QPoint topLeft, double ratio) const;
+  /// The letter's image for a floating piece on a screen of `ratio`: the
+  /// device image with its device pixel ratio set, so that it covers
+  /// PieceImageSize logical pixels at full detail.
+  QImage FloatingImageOf(char letter, double ratio) const;
+  /// True while device images for a ratio above 1 are held.
+  bool HoldsDeviceImages() const { return deviceRatio_ > 1.0; }
+
  private:
+  /// The picture and its cell size in pixels that device images are cut
+  /// from, when one with more detail than the logical images exists.
+  QImage DetailedSource(int& cell) const;
+  const QImage& ActivePicture() const;
+
   PieceImageList images_{40};
   QImage standardPieceBitmap_;
   StandardSet standardSize_ = StandardSet::Size40;
   std::array<std::array<int, 6>, 2> pieceImageTable_{};
   int pieceImageSize_ = 0;
   QImage customPieceSet_;
+  mutable PieceImageList deviceImages_{0};
+  mutable double deviceRatio_ = 0;
 };
 
 }  // namespace zarbel

@@ -1,6 +1,7 @@
 #include "toolkit/floating_image.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace zarbel {
 
@@ -19,7 +20,10 @@ class FloatingImageWidget final : public QWidget {
 
   void SetImage(const QImage& image) {
     image_ = image;
-    resize(image.size());
+    // An image with a device pixel ratio covers its logical size.
+    const QSizeF logical = image.deviceIndependentSize();
+    resize(QSize(static_cast<int>(std::ceil(logical.width())),
+                 static_cast<int>(std::ceil(logical.height()))));
     update();
   }
 

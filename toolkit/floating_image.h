@@ -24,7 +24,8 @@ class FloatingImage {
   ~FloatingImage();
 
   /// Chooses the image. A null image chooses nothing: the floating image
-  /// stays inactive and the other calls do nothing.
+  /// stays inactive and the other calls do nothing. An image with a device
+  /// pixel ratio above 1 covers its logical size and is shown at full detail.
   void BeginDrag(const QImage& image);
   /// Attaches the image to `container` (which must outlive the attachment or
   /// be destroyed, never dangle) and shows it at `topLeft`.

@@ -4,7 +4,9 @@
 // test: nothing is asserted.
 //
 // Run: build/bench/board/board_startup_bench [design]   (uses the offscreen
-// platform unless QT_QPA_PLATFORM says otherwise)
+// platform unless QT_QPA_PLATFORM says otherwise; QT_SCALE_FACTOR=2 measures
+// a screen of two device pixels per logical pixel, whose pieces are built at
+// that resolution on first use)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -56,6 +58,16 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
 
+  {
+    QWidget window;
+    TChessBrd board(&window, true);
+    std::printf("device pixel ratio %.2f: surface of a 368 x 368 board ",
+                board.devicePixelRatioF());
+    window.show();
+    while (!board.FirstPaintDone()) QCoreApplication::processEvents();
+    std::printf("%d x %d pixels, %lld KiB\n", board.Surface().width(), board.Surface().height(),
+                static_cast<long long>(board.Surface().sizeInBytes() / 1024));
+  }
   // The first board pays for loading fonts and pictures; it is not counted.
   StartupMillis(1, false);
   Settle();

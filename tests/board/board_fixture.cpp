@@ -20,6 +20,26 @@ bool BoardWindow::ShowAndSettle() {
   return true;
 }
 
+void Mouse::Press(Qt::MouseButton button, QPoint p) {
+  QTest::mousePress(window_, button, {}, bw_.ToWindow(p));
+}
+
+void Mouse::Release(Qt::MouseButton button, QPoint p) {
+  QTest::mouseRelease(window_, button, {}, bw_.ToWindow(p));
+}
+
+void Mouse::MoveTo(QPoint from, QPoint to) {
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(window_, bw_.ToWindow(from + (to - from) * i / 4));
+}
+
+void Mouse::Drag(Square from, Square to) {
+  const QPoint a = SquareCentre(*bw_.board, from);
+  const QPoint b = SquareCentre(*bw_.board, to);
+  Press(Qt::LeftButton, a);
+  MoveTo(a, b);
+  Release(Qt::LeftButton, b);
+}
+
 void Settle() {
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
 }

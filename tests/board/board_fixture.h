@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,22 @@ struct BoardWindow {
 
   std::unique_ptr<QWidget> window;
   zarbel::TChessBrd* board;  // owned by `window`
+};
+
+// Drives the mouse through the board's window in board coordinates (logical
+// pixels, as the platform delivers them at every scale).
+class Mouse {
+ public:
+  explicit Mouse(BoardWindow& bw) : bw_(bw), window_(bw.window->windowHandle()) {}
+  void Press(Qt::MouseButton button, QPoint p);
+  void Release(Qt::MouseButton button, QPoint p);
+  // Moves in a few steps, as a hand does.
+  void MoveTo(QPoint from, QPoint to);
+  void Drag(zarbel::Square from, zarbel::Square to);
+
+ private:
+  BoardWindow& bw_;
+  QWindow* window_;
 };
 
 // Lets the board's pending repaints (after size changes) run.

@@ -28,34 +28,6 @@ const char* StateName(TDragState state) {
   return "move";
 }
 
-// Drives the mouse through the board's window in board coordinates.
-class Mouse {
- public:
-  explicit Mouse(BoardWindow& bw) : bw_(bw), window_(bw.window->windowHandle()) {}
-  void Press(Qt::MouseButton button, QPoint p) {
-    QTest::mousePress(window_, button, {}, bw_.ToWindow(p));
-  }
-  void Release(Qt::MouseButton button, QPoint p) {
-    QTest::mouseRelease(window_, button, {}, bw_.ToWindow(p));
-  }
-  // Moves in a few steps, as a hand does.
-  void MoveTo(QPoint from, QPoint to) {
-    for (int i = 1; i <= 4; ++i)
-      QTest::mouseMove(window_, bw_.ToWindow(from + (to - from) * i / 4));
-  }
-  void Drag(Square from, Square to) {
-    const QPoint a = SquareCentre(*bw_.board, from);
-    const QPoint b = SquareCentre(*bw_.board, to);
-    Press(Qt::LeftButton, a);
-    MoveTo(a, b);
-    Release(Qt::LeftButton, b);
-  }
-
- private:
-  BoardWindow& bw_;
-  QWindow* window_;
-};
-
 // Writes every board event into one list, in the order they come.
 void LogEvents(TChessBrd& board, QStringList& log) {
   board.OnMouseDown = [&log](TObject*, TMouseButton, TShiftState, int, int) {

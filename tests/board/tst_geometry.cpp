@@ -2,7 +2,9 @@
 // and how the size settles after the size properties change.
 #include <QTest>
 #include <climits>
+#include <cmath>
 
+#include "board/device_grid.h"
 #include "board_fixture.h"
 
 using namespace zarbel;
@@ -38,6 +40,9 @@ class GeometryTest : public QObject {
   void extremeSizeValuesStayBounded_data();
   void extremeSizeValuesStayBounded();
   void nonSquaresDrawNothing();
+  void deviceGridSnapsLogicalPixels_data();
+  void deviceGridSnapsLogicalPixels();
+  void neighboursShareTheirDeviceEdge();
 };
 
 void GeometryTest::constructedBoardHasDefaultGeometry() {
@@ -249,6 +254,57 @@ void GeometryTest::nonSquaresDrawNothing() {
   board.DrawPiece(Square::E4, ' ');
   board.DrawPiece(Square::E4, '\0');
   QCOMPARE(board.Surface(), before);
+}
+
+void GeometryTest::deviceGridSnapsLogicalPixels_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("usedRatio");
+  QTest::addColumn<QList<int>>("mapped");  // D(x) for x = 0, 1, 23, 24, 65, -3
+  QTest::addColumn<int>("lineWidth");
+  QTest::addColumn<QSize>("surface");  // for a 368 x 375 widget
+  QTest::newRow("1") << 1.0 << 1.0 << QList<int>{0, 1, 23, 24, 65, -3} << 1 << QSize(368, 375);
+  QTest::newRow("1.25") << 1.25 << 1.25 << QList<int>{0, 1, 29, 30, 81, -4} << 1 << QSize(460, 469);
+  QTest::newRow("1.5") << 1.5 << 1.5 << QList<int>{0, 2, 35, 36, 98, -4} << 2 << QSize(552, 563);
+  QTest::newRow("1.75") << 1.75 << 1.75 << QList<int>{0, 2, 40, 42, 114, -5} << 2
+                        << QSize(644, 657);
+  QTest::newRow("2") << 2.0 << 2.0 << QList<int>{0, 2, 46, 48, 130, -6} << 2 << QSize(736, 750);
+  QTest::newRow("3") << 3.0 << 3.0 << QList<int>{0, 3, 69, 72, 195, -9} << 3 << QSize(1104, 1125);
+  // Ratios below 1 and no number at all count as 1.
+  QTest::newRow("0.5") << 0.5 << 1.0 << QList<int>{0, 1, 23, 24, 65, -3} << 1 << QSize(368, 375);
+  QTest::newRow("NaN") << std::nan("") << 1.0 << QList<int>{0, 1, 23, 24, 65, -3} << 1
+                       << QSize(368, 375);
+}
+
+void GeometryTest::deviceGridSnapsLogicalPixels() {
+  QFETCH(double, ratio);
+  QFETCH(double, usedRatio);
+  QFETCH(QList<int>, mapped);
+  QFETCH(int, lineWidth);
+  QFETCH(QSize, surface);
+  const DeviceGrid grid(ratio);
+  QCOMPARE(grid.Ratio(), usedRatio);
+  const int xs[] = {0, 1, 23, 24, 65, -3};
+  for (int i = 0; i < 6; ++i) QCOMPARE(grid.Map(xs[i]), mapped[i]);
+  QCOMPARE(grid.LineWidth(), lineWidth);
+  QCOMPARE(grid.SurfaceSize(QSize(368, 375)), surface);
+  // Values far beyond any surface stay within int.
+  QVERIFY(grid.Map(static_cast<long long>(INT_MAX) * 4) >= INT_MAX - 1);
+}
+
+void GeometryTest::neighboursShareTheirDeviceEdge() {
+  // Squares of 41 logical pixels side by side cover the device row without
+  // a gap or an overlap, at every ratio, and each keeps nearly its size.
+  for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5}) {
+    const DeviceGrid grid(ratio);
+    QRect previous = grid.Map(QRect(24, 24, 41, 41));
+    for (int col = 1; col < 8; ++col) {
+      const QRect square = grid.Map(QRect(24 + 41 * col, 24, 41, 41));
+      QCOMPARE(square.left(), previous.right() + 1);
+      QCOMPARE(square.top(), previous.top());
+      QVERIFY(std::abs(square.width() - 41 * ratio) < 1.0);
+      previous = square;
+    }
+  }
 }
 
 QTEST_MAIN(GeometryTest)

@@ -29,6 +29,12 @@ class PieceSetTest : public QObject {
   void unknownStandardSetLoadsNothing();
   void anyPictureFormatIsTaken_data();
   void anyPictureFormatIsTaken();
+  void picturesCountWithTheirLogicalSize_data();
+  void picturesCountWithTheirLogicalSize();
+  void deviceImagesComeOnlyWhenAScreenAsks_data();
+  void deviceImagesComeOnlyWhenAScreenAsks();
+  void detailedPictureGivesTheDeviceImages();
+  void builtInSetAtTheScreensResolution();
 };
 
 void PieceSetTest::pieceImageIndex_data() {
@@ -268,6 +274,121 @@ void PieceSetTest::anyPictureFormatIsTaken() {
   board.SetBorderBitmap(MakeStandInMarble().convertToFormat(f));
   board.SetSquareDark(set);
   QCOMPARE(board.Surface().size(), QSize(368, 368));
+}
+
+void PieceSetTest::picturesCountWithTheirLogicalSize_data() {
+  QTest::addColumn<QSize>("pixels");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<int>("imageSize");  // PieceImageSize once set; the old 40 when refused
+  QTest::newRow("432 x 288 at ratio 2") << QSize(432, 288) << 2.0 << true << 36;
+  QTest::newRow("432 x 288 at ratio 1") << QSize(432, 288) << 1.0 << true << 72;
+  QTest::newRow("324 x 216 at ratio 1.5") << QSize(324, 216) << 1.5 << true << 36;
+  QTest::newRow("300 x 288 at ratio 2") << QSize(300, 288) << 2.0 << false << 40;
+}
+
+void PieceSetTest::picturesCountWithTheirLogicalSize() {
+  QFETCH(QSize, pixels);
+  QFETCH(double, ratio);
+  QFETCH(bool, valid);
+  QFETCH(int, imageSize);
+  QImage picture = MakeTestPieceSet(pixels.height() / 4, pixels.width());
+  picture.setDevicePixelRatio(ratio);
+  QCOMPARE(TChessBrd::IsValidPieceSet(picture), valid);
+  TChessBrd board;
+  board.SetCustomPieceSet(picture);
+  QCOMPARE(board.PieceImageSize(), imageSize);
+  QCOMPARE(board.PieceImages().ImageSize(), imageSize);
+  if (!valid) return;
+  // The logical images are the picture's, scaled down: the pawn's colour in
+  // its middle, its transparent corner kept.
+  const QImage pawn = board.PieceImages().Image(0);
+  QCOMPARE(pawn.size(), QSize(imageSize, imageSize));
+  QCOMPARE(QColor(pawn.pixel(imageSize - 2, imageSize - 2)), TestPieceColor(0, 0));
+  QCOMPARE(qAlpha(pawn.pixel(0, 0)), 0);
+}
+
+void PieceSetTest::deviceImagesComeOnlyWhenAScreenAsks_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<int>("deviceSize");
+  QTest::newRow("1.25") << 1.25 << 50;
+  QTest::newRow("1.5") << 1.5 << 60;
+  QTest::newRow("2") << 2.0 << 80;
+  QTest::newRow("3") << 3.0 << 120;
+}
+
+void PieceSetTest::deviceImagesComeOnlyWhenAScreenAsks() {
+  QFETCH(double, ratio);
+  QFETCH(int, deviceSize);
+  // A board painted on a screen of ratio 1 holds the logical images only.
+  TChessBrd board;
+  board.PaintBoard();
+  QVERIFY(!board.Pieces().HoldsDeviceImages());
+  PieceSets sets;
+  QCOMPARE(&sets.DeviceImages(1.0), &sets.Images());
+  QVERIFY(!sets.HoldsDeviceImages());
+  const PieceImageList& device = sets.DeviceImages(ratio);
+  QVERIFY(sets.HoldsDeviceImages());
+  QCOMPARE(device.ImageSize(), deviceSize);
+  QCOMPARE(device.Count(), 12);
+  // The floating piece covers the logical size at the device's detail.
+  const QImage king = sets.FloatingImageOf('k', ratio);
+  QCOMPARE(king.size(), QSize(deviceSize, deviceSize));
+  QCOMPARE(king.devicePixelRatio(), ratio);
+  QCOMPARE(king.deviceIndependentSize(), QSizeF(40, 40));
+  QCOMPARE(sets.FloatingImageOf('k', 1.0), sets.ImageOf('k'));
+  QVERIFY(sets.FloatingImageOf(' ', ratio).isNull());
+  // A new set forgets the images of the old one.
+  sets.SetStandardSize(StandardSet::Size80);
+  QVERIFY(!sets.HoldsDeviceImages());
+  QCOMPARE(sets.DeviceImages(ratio).ImageSize(), 2 * deviceSize);
+}
+
+void PieceSetTest::detailedPictureGivesTheDeviceImages() {
+  // Two device pixels per picture pixel: the knight's image is the cut cell.
+  QImage picture = MakeTestPieceSet(72);
+  picture.setPixel(72 + 40, 50, qRgb(1, 2, 3));  // one pixel of detail in the knight
+  picture.setDevicePixelRatio(2.0);
+  PieceSets sets;
+  QVERIFY(sets.SetCustomPieceSet(picture));
+  const QImage knight = sets.DeviceImages(2.0).Image(sets.PieceImageIndex('N'));
+  QCOMPARE(knight.size(), QSize(72, 72));
+  QCOMPARE(knight.pixel(40, 50) & 0xFFFFFF, qRgb(1, 2, 3) & 0xFFFFFF);
+  QCOMPARE(knight.pixel(41, 50) & 0xFFFFFF, TestPieceColor(0, 1).rgb() & 0xFFFFFF);
+  QCOMPARE(qAlpha(knight.pixel(0, 0)), 0);
+  // Other ratios scale it to their size.
+  QCOMPARE(sets.DeviceImages(1.5).ImageSize(), 54);
+}
+
+void PieceSetTest::builtInSetAtTheScreensResolution() {
+  // With a picture of twice the size embedded, the device images at ratio 2
+  // are its cells as they are; without one, the logical images smoothly
+  // scaled up.
+  PieceSets sets;
+  const QImage detailed(PieceSets::HighResolutionResource(StandardSet::Size40));
+  const int king = sets.PieceImageIndex('K');
+  const QImage device = sets.DeviceImages(2.0).Image(king);
+  QCOMPARE(device.size(), QSize(80, 80));
+  if (detailed.isNull()) {
+    const QImage scaled =
+        sets.Images().Image(king).scaled(80, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(device, scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return;
+  }
+  QCOMPARE(detailed.height(), 2 * sets.StandardPieceBitmap().height());
+  int opaque = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const bool transparent = (detailed.pixel(5 * 80 + x, 80 + y) & 0xFFFFFF) == 0xFFFFFF;
+      if (transparent) {
+        QCOMPARE(qAlpha(device.pixel(x, y)), 0);
+      } else {
+        ++opaque;
+        QCOMPARE(device.pixel(x, y) & 0xFFFFFF, detailed.pixel(5 * 80 + x, y) & 0xFFFFFF);
+      }
+    }
+  }
+  QVERIFY(opaque > 0);
 }
 
 QTEST_MAIN(PieceSetTest)
