@@ -25,7 +25,23 @@ void LineWithoutEnd(QPainter& painter, QPoint from, QPoint to) {
   } else if (from.y() == to.y()) {
     end.rx() += to.x() > from.x() ? -1 : 1;
   }
-  painter.drawLine(from, end);
+  const QPen& pen = painter.pen();
+  if (pen.capStyle() != Qt::FlatCap || pen.width() > 1 ||
+      (from.x() != to.x() && from.y() != to.y())) {
+    painter.drawLine(from, end);
+    return;
+  }
+  // A thin flat-capped line covers its lower end and leaves out its higher
+  // one, whichever way it is drawn; so it runs from the lower of the two
+  // pixels wanted to one past the higher.
+  const QPoint low(std::min(from.x(), end.x()), std::min(from.y(), end.y()));
+  QPoint high(std::max(from.x(), end.x()), std::max(from.y(), end.y()));
+  if (from.x() == to.x()) {
+    high.ry() += 1;
+  } else {
+    high.rx() += 1;
+  }
+  painter.drawLine(low, high);
 }
 
 }  // namespace

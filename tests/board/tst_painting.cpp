@@ -44,6 +44,8 @@ class PaintingTest : public QObject {
   void movesRestoreTheGridLineColour();
   void lineStyleModesAreTakenOver_data();
   void lineStyleModesAreTakenOver();
+  void framesAndGridLinesAreWhole_data();
+  void framesAndGridLinesAreWhole();
 };
 
 void PaintingTest::defaultBoard() {
@@ -281,6 +283,43 @@ void PaintingTest::lineStyleModesAreTakenOver() {
   board.SetLineStyle(pen);
   QVERIFY(IsRgb(board, 0, 100, frame));
   QVERIFY(IsRgb(board, 104, 30, line));  // left edge of the light square c8
+}
+
+void PaintingTest::framesAndGridLinesAreWhole_data() {
+  QTest::addColumn<int>("mode");
+  QTest::newRow("copy") << int(TPenMode::pmCopy);
+  // Xor shows a pixel drawn twice: a frame's corner must be drawn once.
+  QTest::newRow("xor") << int(TPenMode::pmXor);
+}
+
+void PaintingTest::framesAndGridLinesAreWhole() {
+  QFETCH(int, mode);
+  TChessBrd board;
+  board.SetPosition(QString());
+  board.SetBorderColor(clBlue);
+  board.SetBoardLines(true);
+  TPen pen;
+  pen.Color = clYellow;
+  pen.Mode = static_cast<TPenMode>(mode);
+  board.SetLineStyle(pen);
+  const QImage& s = board.Surface();
+  const int w = 368;
+  const int b = 24;
+  const QRgb onFrame = pen.Mode == TPenMode::pmXor ? Rgb(clBlue) ^ Rgb(clYellow) : Rgb(clYellow);
+  auto ring = [&](int first, int last) {
+    return CountRgb(s, QRect(first, first, last - first + 1, 1), onFrame) +
+           CountRgb(s, QRect(first, last, last - first + 1, 1), onFrame) +
+           CountRgb(s, QRect(first, first + 1, 1, last - first - 1), onFrame) +
+           CountRgb(s, QRect(last, first + 1, 1, last - first - 1), onFrame);
+  };
+  QCOMPARE(ring(0, w - 1), 4 * (w - 1));
+  QCOMPARE(ring(b - 1, w - b), 4 * (w - 2 * b + 1));
+  if (pen.Mode != TPenMode::pmCopy) return;  // crossings of xor lines cancel out
+  // Each grid line runs over the whole grid, up to the inner frame.
+  for (int i = 1; i <= 7; ++i) {
+    QCOMPARE(CountRgb(s, QRect(b + i * 40, b, 1, 320), Rgb(clYellow)), 320);
+    QCOMPARE(CountRgb(s, QRect(b, b + i * 40, 320, 1), Rgb(clYellow)), 320);
+  }
 }
 
 QTEST_MAIN(PaintingTest)
