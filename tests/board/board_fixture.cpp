@@ -103,3 +103,13 @@ bool FloatingImageRecorder::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint) positions.push_back(static_cast<QWidget*>(watched)->pos());
   return false;
 }
+
+void UseLinePen(TChessBrd& board, TColor color, TPenMode mode, TPenStyle style) {
+  board.SetPosition(QString());
+  board.SetBoardLines(true);
+  TPen pen;
+  pen.Color = color;
+  pen.Mode = mode;
+  pen.Style = style;
+  board.SetLineStyle(pen);
+}

@@ -51,6 +51,11 @@ void Settle();
 void ApplyMainWindowSettings(zarbel::TChessBrd& board, const QImage& marble,
                              const QImage& customSet);
 
+// Empties the board, turns its grid lines on and gives frames and lines a pen
+// of `color`, `mode` and `style`: the set-up of the line-drawing tests.
+void UseLinePen(zarbel::TChessBrd& board, zarbel::TColor color, zarbel::TPenMode mode,
+                zarbel::TPenStyle style = zarbel::TPenStyle::psSolid);
+
 // The colour of one pixel of the board's surface.
 QColor SurfacePixel(const zarbel::TChessBrd& board, int x, int y);
 // The centre of a square, in board coordinates.

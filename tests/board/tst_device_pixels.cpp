@@ -231,13 +231,7 @@ void DevicePixelsTest::lineModesAndStylesHoldOnTheDevice() {
   QFETCH(int, style);
   QFETCH(QRgb, line);
   TChessBrd board;
-  board.SetPosition(QString());
-  board.SetBoardLines(true);
-  TPen pen;
-  pen.Color = clWhite;
-  pen.Mode = static_cast<TPenMode>(mode);
-  pen.Style = static_cast<TPenStyle>(style);
-  board.SetLineStyle(pen);
+  UseLinePen(board, clWhite, static_cast<TPenMode>(mode), static_cast<TPenStyle>(style));
   const QImage& s = board.Surface();
   const DeviceGrid& grid = board.SurfaceGrid();
   const int t = grid.LineWidth();

@@ -274,13 +274,7 @@ void PaintingTest::lineStyleModesAreTakenOver() {
   QFETCH(QRgb, frame);
   QFETCH(QRgb, line);
   TChessBrd board;
-  board.SetPosition(QString());
-  board.SetBoardLines(true);
-  TPen pen;
-  pen.Color = clWhite;
-  pen.Mode = static_cast<TPenMode>(mode);
-  pen.Style = static_cast<TPenStyle>(style);
-  board.SetLineStyle(pen);
+  UseLinePen(board, clWhite, static_cast<TPenMode>(mode), static_cast<TPenStyle>(style));
   QVERIFY(IsRgb(board, 0, 100, frame));
   QVERIFY(IsRgb(board, 104, 30, line));  // left edge of the light square c8
 }
@@ -295,17 +289,12 @@ void PaintingTest::framesAndGridLinesAreWhole_data() {
 void PaintingTest::framesAndGridLinesAreWhole() {
   QFETCH(int, mode);
   TChessBrd board;
-  board.SetPosition(QString());
   board.SetBorderColor(clBlue);
-  board.SetBoardLines(true);
-  TPen pen;
-  pen.Color = clYellow;
-  pen.Mode = static_cast<TPenMode>(mode);
-  board.SetLineStyle(pen);
+  UseLinePen(board, clYellow, static_cast<TPenMode>(mode));
   const QImage& s = board.Surface();
   const int w = 368;
   const int b = 24;
-  const QRgb onFrame = pen.Mode == TPenMode::pmXor ? Rgb(clBlue) ^ Rgb(clYellow) : Rgb(clYellow);
+  const QRgb onFrame = mode == int(TPenMode::pmXor) ? Rgb(clBlue) ^ Rgb(clYellow) : Rgb(clYellow);
   auto ring = [&](int first, int last) {
     return CountRgb(s, QRect(first, first, last - first + 1, 1), onFrame) +
            CountRgb(s, QRect(first, last, last - first + 1, 1), onFrame) +
@@ -314,7 +303,7 @@ void PaintingTest::framesAndGridLinesAreWhole() {
   };
   QCOMPARE(ring(0, w - 1), 4 * (w - 1));
   QCOMPARE(ring(b - 1, w - b), 4 * (w - 2 * b + 1));
-  if (pen.Mode != TPenMode::pmCopy) return;  // crossings of xor lines cancel out
+  if (mode != int(TPenMode::pmCopy)) return;  // crossings of xor lines cancel out
   // Each grid line runs over the whole grid, up to the inner frame.
   for (int i = 1; i <= 7; ++i) {
     QCOMPARE(CountRgb(s, QRect(b + i * 40, b, 1, 320), Rgb(clYellow)), 320);
