@@ -97,15 +97,31 @@ void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor c
     painter.fillRect(all, ToQColor(color));
     return;
   }
-  if (cache.key != picture.cacheKey()) {
-    QImage texture = picture.convertToFormat(QImage::Format_RGB32);
+  // One texture pixel covers 1 / PictureRatio logical pixels.
+  const double scale = grid_.Ratio() / PictureRatio(picture);
+  // A picture larger than the surface is kept only as far as it lies under
+  // the surface (a pixel more for smooth scaling): the rest would never show.
+  auto reach = [&](int surfaceSide, int pictureSide) {
+    const double needed = std::ceil(surfaceSide / scale) + (scale == 1.0 ? 0 : 1);
+    return needed >= pictureSide ? pictureSide : static_cast<int>(needed);
+  };
+  const QSize used(reach(surface_.width(), picture.width()),
+                   reach(surface_.height(), picture.height()));
+  // A kept part still serves while it covers the surface on each side where
+  // it is not the whole picture.
+  auto serves = [&](int kept, int wanted, int whole) { return kept == whole || kept >= wanted; };
+  if (cache.key != picture.cacheKey() ||
+      !serves(cache.size.width(), used.width(), picture.width()) ||
+      !serves(cache.size.height(), used.height(), picture.height())) {
+    const QImage part =
+        used == picture.size() ? picture : picture.copy(0, 0, used.width(), used.height());
+    QImage texture = part.convertToFormat(QImage::Format_RGB32);
     texture.setDevicePixelRatio(1.0);
     cache.brush = QBrush(texture);
     cache.key = picture.cacheKey();
+    cache.size = used;
   }
   painter.setBrushOrigin(0, 0);
-  // One texture pixel covers 1 / PictureRatio logical pixels.
-  const double scale = grid_.Ratio() / PictureRatio(picture);
   if (scale == 1.0) {
     painter.fillRect(all, cache.brush);
     return;

@@ -82,6 +82,7 @@ class BoardPainter {
   /// A picture converted for tiling, kept until the picture changes.
   struct TextureCache {
     qint64 key = 0;
+    QSize size;  // of the part of the picture kept
     QBrush brush;
   };
   void EnsureSurfaceSize();

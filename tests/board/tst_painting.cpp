@@ -38,6 +38,8 @@ class PaintingTest : public QObject {
   void turnedBoardReversesLabelsAndSquares();
   void texturesAreLaidFromTheControlsCorner_data();
   void texturesAreLaidFromTheControlsCorner();
+  void texturesFollowTheBoardsSize_data();
+  void texturesFollowTheBoardsSize();
   void emptyPictureFallsBackToColour_data();
   void emptyPictureFallsBackToColour();
   void squareRepaintDrawsBlackLinesUntilGridIsRedrawn();
@@ -195,6 +197,29 @@ void PaintingTest::texturesAreLaidFromTheControlsCorner() {
   const QImage before = board.Surface().copy();
   board.PaintSquare(ToSquare(square));
   QCOMPARE(board.Surface(), before);
+}
+
+void PaintingTest::texturesFollowTheBoardsSize_data() {
+  QTest::addColumn<int>("side");
+  QTest::newRow("larger than every size") << 600;
+  QTest::newRow("outgrown") << 400;
+}
+
+void PaintingTest::texturesFollowTheBoardsSize() {
+  QFETCH(int, side);
+  TChessBrd board;
+  const QImage texture = MakeCoordinateTexture(side, side, 31);
+  board.SetBorderBitmap(texture);
+  // The frame's far corner shows the texture tiled from (0, 0), at the
+  // default size, after growing to 528 pixels and after shrinking back.
+  for (int square : {40, 60, 40}) {
+    board.SetSizeOfSquare(square);
+    board.PaintBoard();
+    const int far = board.width() - 6;
+    QCOMPARE(QColor(board.Surface().pixel(far, far)),
+             QColor(texture.pixel(far % side, far % side)));
+    QCOMPARE(QColor(board.Surface().pixel(far, 5)), QColor(texture.pixel(far % side, 5)));
+  }
 }
 
 void PaintingTest::emptyPictureFallsBackToColour_data() {
