@@ -120,6 +120,10 @@ class TForm1 : public QWidget {
   GameEnd ShownGameEnd() const { return shownEnd_; }
   /// The help window, once "&Hilfe anzeigen" has opened it; else nullptr.
   HelpViewer* HelpWindow() const { return help_; }
+  /// Gives the board the frame's marble and the piece set drawn for a screen
+  /// of `ratio` device pixels per logical pixel (twice the size above 1),
+  /// unless it has those already. Runs whenever the window reaches a screen.
+  void UsePicturesFor(qreal ratio);
 
  protected:
   /// Enter and Return that no control took click the default button.
@@ -127,6 +131,8 @@ class TForm1 : public QWidget {
   /// Closing the window ends the program's event loop, with every wait
   /// running inside it, at once.
   void closeEvent(QCloseEvent* event) override;
+  /// A new screen may want pictures of another size.
+  bool event(QEvent* event) override;
 
  private:
   void CreateBoard();
@@ -144,6 +150,8 @@ class TForm1 : public QWidget {
   SoundPlayer* player_;
   QLabel* statusPanel_ = nullptr;
   HelpViewer* help_ = nullptr;
+  /// Whether the board holds the pictures drawn at twice the size.
+  bool doublePictures_ = false;
   GameEnd shownEnd_ = GameEnd::None;
 };
 

@@ -139,6 +139,7 @@ void TForm1::ApplyBoardSettings() {
   // gets the pictures drawn at twice the size, marked as such; else only the
   // 1x ones are read.
   const qreal ratio = devicePixelRatioF();
+  doublePictures_ = ratio > 1;
   board->FillBorderBitmap(
       PictureForRatio(QString::fromLatin1(zarbel::resources::kMarbleTexture), ratio));
   board->SetBorderColor(TColor::FromRgb(255, 255, 0));
@@ -305,6 +306,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // (Without a running loop, as in a test that only builds the window,
   // there is nothing to end.)
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void TForm1::UsePicturesFor(qreal ratio) {
+  const bool twice = ratio > 1;
+  if (twice == doublePictures_) return;
+  doublePictures_ = twice;
+  ChessBrd1->SetBorderBitmap(
+      PictureForRatio(QString::fromLatin1(zarbel::resources::kMarbleTexture), ratio));
+  ChessBrd1->SetCustomPieceSet(
+      PictureForRatio(QString::fromLatin1(zarbel::resources::kCustomPieceSet), ratio));
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) UsePicturesFor(devicePixelRatioF());
+  return QWidget::event(event);
 }
 
 }  // namespace zarbel

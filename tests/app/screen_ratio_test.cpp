@@ -122,6 +122,30 @@ class ScreenRatioTest : public QObject {
     QCOMPARE(form_->windowIcon().pixmap(QSize(32, 32), ratio_).size(), QSize(device, device));
   }
 
+  // Last: it takes the window through the other ratio and back.
+  void picturesFollowTheScreen() {
+    const TChessBrd& board = *form_->ChessBrd1;
+    // A screen of the same ratio reads nothing again.
+    const qint64 marble = board.BorderBitmap().cacheKey();
+    const qint64 pieces = board.CustomPieceSet().cacheKey();
+    QEvent moved(QEvent::ScreenChangeInternal);
+    QCoreApplication::sendEvent(form_.get(), &moved);
+    QCOMPARE(board.BorderBitmap().cacheKey(), marble);
+    QCOMPARE(board.CustomPieceSet().cacheKey(), pieces);
+    for (const qreal ratio : {ratio_ > 1 ? 1.0 : 2.0, ratio_}) {
+      form_->UsePicturesFor(ratio);
+      const bool twice = ratio > 1;
+      QCOMPARE(board.BorderBitmap().size(), twice ? QSize(1280, 960) : QSize(640, 480));
+      QCOMPARE(board.BorderBitmap().devicePixelRatio(), twice ? 2.0 : 1.0);
+      QCOMPARE(board.CustomPieceSet().size(), twice ? QSize(432, 288) : QSize(216, 144));
+      QCOMPARE(board.CustomPieceSet().devicePixelRatio(), twice ? 2.0 : 1.0);
+      // The custom set stays in force with its logical size.
+      QCOMPARE(board.PieceImageSize(), 36);
+      QCOMPARE(board.SizeOfSquare(), 41);
+      QCOMPARE(board.size(), QSize(376, 376));
+    }
+  }
+
  private:
   qreal ratio_ = 0;
   RecordingPlayer player_;
