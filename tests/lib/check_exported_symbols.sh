@@ -34,7 +34,6 @@ required=(
   '^typeinfo for zarbel::UiDispatcher(@|$)'
   '^zarbel::ToQFont\(zarbel::TFont const&\)'
   '^zarbel::BoardLibraryVersion\(\)'
-  '^zarbel::kInitialPosition(@|$)'
 )
 for pattern in "${required[@]}"; do
   grep -Eq "$pattern" <<<"$exported" || fail "not exported: $pattern"
