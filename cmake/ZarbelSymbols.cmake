@@ -8,13 +8,17 @@
 # (rather than exporting zarbel::* and hiding what is private) also keeps
 # every future internal class out of the interface by default, and the script
 # never has a symbol that matches both a global and a local pattern: the only
-# local pattern is the catch-all.
+# local pattern is the catch-all. (GNU ld, gold and lld alike keep a symbol
+# global when it matches a global zarbel::* and a local zarbel::engine::*, so
+# hiding by local patterns would not hide anything.)
 #
 # Only declarations at the start of a line are read: with the project's style
 # (no indentation inside a namespace), these are the namespace-level ones of
 # namespace zarbel. Class members, nested types and the class's vtable,
 # typeinfo and thunks come with the class; Qt's meta-object (staticMetaObject,
-# qt_metacall, ...) is made of members too.
+# qt_metacall, ...) is made of members too. Instances of templates the headers
+# define (a function template, Qt's metatype helpers for the board's enums)
+# stay local: a program makes its own, and Qt matches metatypes by name.
 
 # zarbel_public_names(<classes-var> <functions-var> <variables-var> <file>...):
 # the namespace-level classes/structs, functions and inline variables the
