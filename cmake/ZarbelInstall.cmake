@@ -9,6 +9,7 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/ZarbelHeaders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZarbelSymbols.cmake)
 
 set(ZARBEL_BOARD_SOVERSION 1)
 set(ZARBEL_BOARD_VERSION 1.0.0)
@@ -55,6 +56,17 @@ target_link_libraries(zarbel_board_shared PRIVATE zarbel_warnings)
 # The public headers: the board's and everything it includes from this tree.
 zarbel_header_closure(ZARBEL_PUBLIC_HEADERS board/chess_brd.h)
 set(ZARBEL_PUBLIC_HEADERS ${ZARBEL_PUBLIC_HEADERS} CACHE INTERNAL "Installed headers")
+
+# The library exports what these headers (and the version header) declare,
+# under one version node; everything else it holds stays local.
+set(zarbel_export_headers ${zarbel_generated}/board/library_version.h)
+foreach(header IN LISTS ZARBEL_PUBLIC_HEADERS)
+  list(APPEND zarbel_export_headers ${PROJECT_SOURCE_DIR}/${header})
+endforeach()
+set(zarbel_version_script ${zarbel_generated}/zarbel_board.map)
+zarbel_write_version_script(${zarbel_version_script} ZARBEL_BOARD_1 ${zarbel_export_headers})
+target_link_options(zarbel_board_shared PRIVATE -Wl,--version-script=${zarbel_version_script})
+set_property(TARGET zarbel_board_shared APPEND PROPERTY LINK_DEPENDS ${zarbel_version_script})
 foreach(header IN LISTS ZARBEL_PUBLIC_HEADERS)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/${header}
