@@ -27,6 +27,20 @@ class ScreenRatioTest : public QObject {
     return icon.pixmap(QSize(16, 16), ratio, mode).toImage().convertToFormat(QImage::Format_ARGB32);
   }
 
+  // The board holds the marble and piece set drawn for a screen of `ratio`
+  // (twice the size above 1), and in logical pixels it is the same on every
+  // screen, the custom set in force.
+  static void ExpectPicturesFor(const TChessBrd& board, qreal ratio) {
+    const bool twice = ratio > 1;
+    QCOMPARE(board.BorderBitmap().size(), twice ? QSize(1280, 960) : QSize(640, 480));
+    QCOMPARE(board.BorderBitmap().devicePixelRatio(), twice ? 2.0 : 1.0);
+    QCOMPARE(board.CustomPieceSet().size(), twice ? QSize(432, 288) : QSize(216, 144));
+    QCOMPARE(board.CustomPieceSet().devicePixelRatio(), twice ? 2.0 : 1.0);
+    QCOMPARE(board.PieceImageSize(), 36);
+    QCOMPARE(board.SizeOfSquare(), 41);
+    QCOMPARE(board.size(), QSize(376, 376));
+  }
+
   // The largest difference of one channel (alpha included) between two
   // pictures of one size; 255 when the sizes differ.
   static int LargestDifference(const QImage& a, const QImage& b) {
@@ -56,18 +70,7 @@ class ScreenRatioTest : public QObject {
   }
   void cleanupTestCase() { form_.reset(); }
 
-  void boardGetsThePicturesOfItsScreen() {
-    const TChessBrd& board = *form_->ChessBrd1;
-    const bool twice = ratio_ > 1;
-    QCOMPARE(board.BorderBitmap().size(), twice ? QSize(1280, 960) : QSize(640, 480));
-    QCOMPARE(board.BorderBitmap().devicePixelRatio(), twice ? 2.0 : 1.0);
-    QCOMPARE(board.CustomPieceSet().size(), twice ? QSize(432, 288) : QSize(216, 144));
-    QCOMPARE(board.CustomPieceSet().devicePixelRatio(), twice ? 2.0 : 1.0);
-    // In logical pixels the board is the same on both screens.
-    QCOMPARE(board.PieceImageSize(), 36);
-    QCOMPARE(board.SizeOfSquare(), 41);
-    QCOMPARE(board.size(), QSize(376, 376));
-  }
+  void boardGetsThePicturesOfItsScreen() { ExpectPicturesFor(*form_->ChessBrd1, ratio_); }
 
   void windowKeepsItsLogicalLayout() {
     QCOMPARE(form_->size(), QSize(532, 395));
@@ -134,15 +137,8 @@ class ScreenRatioTest : public QObject {
     QCOMPARE(board.CustomPieceSet().cacheKey(), pieces);
     for (const qreal ratio : {ratio_ > 1 ? 1.0 : 2.0, ratio_}) {
       form_->UsePicturesFor(ratio);
-      const bool twice = ratio > 1;
-      QCOMPARE(board.BorderBitmap().size(), twice ? QSize(1280, 960) : QSize(640, 480));
-      QCOMPARE(board.BorderBitmap().devicePixelRatio(), twice ? 2.0 : 1.0);
-      QCOMPARE(board.CustomPieceSet().size(), twice ? QSize(432, 288) : QSize(216, 144));
-      QCOMPARE(board.CustomPieceSet().devicePixelRatio(), twice ? 2.0 : 1.0);
-      // The custom set stays in force with its logical size.
-      QCOMPARE(board.PieceImageSize(), 36);
-      QCOMPARE(board.SizeOfSquare(), 41);
-      QCOMPARE(board.size(), QSize(376, 376));
+      ExpectPicturesFor(board, ratio);
+      if (QTest::currentTestFailed()) return;
     }
   }
 
