@@ -5,6 +5,7 @@
 
 #include "board/device_grid.h"
 #include "board/fallback_pieces.h"
+#include "resources/resource_paths.h"
 
 namespace zarbel {
 
@@ -68,10 +69,7 @@ bool PieceSets::IsValidPieceSet(const QImage& picture) {
 }
 
 QString PieceSets::HighResolutionResource(StandardSet set) {
-  const auto ordinal = static_cast<std::size_t>(set);
-  if (ordinal >= std::size(kBuiltInSets)) return QString();
-  return QStringLiteral(":/pieces/") + QString::fromLatin1(kBuiltInSets[ordinal].resource) +
-         QStringLiteral("@2x.png");
+  return resources::Path2x(resources::PieceSetPath(static_cast<int>(set)));
 }
 
 void PieceSets::SetStandardSize(StandardSet set) {
