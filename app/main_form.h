@@ -150,8 +150,6 @@ class TForm1 : public QWidget {
   SoundPlayer* player_;
   QLabel* statusPanel_ = nullptr;
   HelpViewer* help_ = nullptr;
-  /// Whether the board holds the pictures drawn at twice the size.
-  bool doublePictures_ = false;
   GameEnd shownEnd_ = GameEnd::None;
 };
 

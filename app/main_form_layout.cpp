@@ -139,7 +139,6 @@ void TForm1::ApplyBoardSettings() {
   // gets the pictures drawn at twice the size, marked as such; else only the
   // 1x ones are read.
   const qreal ratio = devicePixelRatioF();
-  doublePictures_ = ratio > 1;
   board->FillBorderBitmap(
       PictureForRatio(QString::fromLatin1(zarbel::resources::kMarbleTexture), ratio));
   board->SetBorderColor(TColor::FromRgb(255, 255, 0));
@@ -309,9 +308,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::UsePicturesFor(qreal ratio) {
-  const bool twice = ratio > 1;
-  if (twice == doublePictures_) return;
-  doublePictures_ = twice;
+  // The marble's own ratio tells which pictures the board holds.
+  if ((ratio > 1) == (ChessBrd1->BorderBitmap().devicePixelRatio() > 1)) return;
   ChessBrd1->SetBorderBitmap(
       PictureForRatio(QString::fromLatin1(zarbel::resources::kMarbleTexture), ratio));
   ChessBrd1->SetCustomPieceSet(
