@@ -8,9 +8,9 @@
 #include "app/help_viewer.h"
 #include "app/sound_cues.h"
 #include "app/sound_player.h"
-#include "board/chess_brd.h"
-#include "game/square.h"
-#include "game/tobject.h"
+#include <zarbelschach/chess_brd.h>
+#include <zarbelschach/square.h>
+#include <zarbelschach/tobject.h>
 #include "toolkit/controls.h"
 
 class QFrame;

@@ -9,7 +9,7 @@
 #include "app/main_form.h"
 #include "app/sound_cues.h"
 #include "app/sound_player.h"
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 namespace zarbel {
 

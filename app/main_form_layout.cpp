@@ -20,7 +20,7 @@
 #include "app/pictures.h"
 #include "app/sound_player.h"
 #include "app/window_hints.h"
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 #include "resources/resource_paths.h"
 
 namespace zarbel {

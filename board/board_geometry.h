@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 class QWidget;
 

@@ -4,12 +4,12 @@
 #include <QImage>
 
 #include "board/board_geometry.h"
-#include "board/board_types.h"
+#include <zarbelschach/board_types.h>
 #include "board/device_grid.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
 #include "toolkit/graphics_objects.h"
-#include "toolkit/tcolor.h"
+#include <zarbelschach/tcolor.h>
 
 class QPainter;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,262 +9,270 @@
 #include <string>
 #include <vector>
 
+#include "board/chess_brd_p.h"
 #include "toolkit/drag_service.h"
 
 namespace zarbel {
 
+static_assert(TChessBrd::kMaxExtent == BoardGeometry::kMaxExtent);
+
+TChessBrdPrivate::TChessBrdPrivate(TChessBrd& board, bool designMode)
+    : q(board),
+      designMode(designMode),
+      game(*this, *this, &board),
+      input(board, *this, board,
+            BoardInputEvents{onClick, onDblClick, onDragDrop, onDragOver, onEndDrag, onStartDrag,
+                             onMouseDown, onMouseMove, onMouseUp},
+            geometry, painter, pieces, game, engine, floating,
+            [](QWidget& widget, int width) { static_cast<TChessBrd&>(widget).SetWidth(width); }) {}
+
+void TChessBrdPrivate::NormaliseSize() {
+  const int side = geometry.FitSquares(q.width(), q.height());
+  if (side != q.width() || side != q.height()) {
+    q.resize(side, side);
+    ScheduleFullPaint();
+  }
+}
+
+void TChessBrdPrivate::ScheduleFullPaint() {
+  if (paintScheduled) return;
+  paintScheduled = true;
+  QTimer::singleShot(0, &q, [this] {
+    paintScheduled = false;
+    q.PaintBoard();
+  });
+}
+
 TChessBrd::TChessBrd(QWidget* parent, bool designMode)
     : QWidget(parent),
-      designMode_(designMode),
-      game_(*this, *this, this),
-      OnCapture(game_.OnCapture),
-      OnCastle(game_.OnCastle),
-      OnCheck(game_.OnCheck),
-      OnDraw(game_.OnDraw),
-      OnIllegalMove(game_.OnIllegalMove),
-      OnLegalMove(game_.OnLegalMove),
-      OnMate(game_.OnMate),
-      OnNoMatingMaterial(game_.OnNoMatingMaterial),
-      OnPaint(game_.OnPaint),
-      OnPromotion(game_.OnPromotion),
-      OnStaleMate(game_.OnStaleMate),
-      OnThreefoldPosition(game_.OnThreefoldPosition),
-      input_(*this, *this, *this,
-             BoardInputEvents{OnClick, OnDblClick, OnDragDrop, OnDragOver, OnEndDrag, OnStartDrag,
-                              OnMouseDown, OnMouseMove, OnMouseUp},
-             geometry_, painter_, pieces_, game_, engine_, floating_,
-             [](QWidget& board, int width) { static_cast<TChessBrd&>(board).SetWidth(width); }) {
+      d(std::make_unique<TChessBrdPrivate>(*this, designMode)),
+      OnCapture(d->game.OnCapture),
+      OnCastle(d->game.OnCastle),
+      OnCheck(d->game.OnCheck),
+      OnDraw(d->game.OnDraw),
+      OnIllegalMove(d->game.OnIllegalMove),
+      OnLegalMove(d->game.OnLegalMove),
+      OnMate(d->game.OnMate),
+      OnNoMatingMaterial(d->game.OnNoMatingMaterial),
+      OnPaint(d->game.OnPaint),
+      OnPromotion(d->game.OnPromotion),
+      OnStaleMate(d->game.OnStaleMate),
+      OnThreefoldPosition(d->game.OnThreefoldPosition),
+      OnClick(d->onClick),
+      OnDblClick(d->onDblClick),
+      OnDragDrop(d->onDragDrop),
+      OnDragOver(d->onDragOver),
+      OnEndDrag(d->onEndDrag),
+      OnStartDrag(d->onStartDrag),
+      OnMouseDown(d->onMouseDown),
+      OnMouseMove(d->onMouseMove),
+      OnMouseUp(d->onMouseUp) {
+  // The drag service finds the board's client role through the widget.
+  DragService::Attach(this, d.get());
   // The pointer shape at the corner must follow the mouse without a button.
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
-  resize(geometry_.Side(), geometry_.Side());
-  game_.ResetGame();
-  if (!designMode_) engine_.Start();
+  resize(d->geometry.Side(), d->geometry.Side());
+  d->game.ResetGame();
+  if (!d->designMode) d->engine.Start();
 }
 
 TChessBrd::~TChessBrd() {
   // Nothing the engine reads may go before the engine itself.
-  engine_.End();
-  if (DragService* drags = DragService::Existing()) drags->Forget(this);
+  d->engine.End();
+  if (DragService* drags = DragService::Existing()) drags->Forget(d.get());
 }
 
-void TChessBrd::SetBoardLines(bool value) {
-  painter_.SetBoardLines(value);
-  PaintBoard();
+bool TChessBrd::DesignMode() const {
+  return d->designMode;
 }
 
-void TChessBrd::SetBorderBitmap(const QImage& picture) {
-  painter_.SetBorderBitmap(picture);
-  PaintBoard();
-}
+// ---- Painting.
 
-void TChessBrd::SetBorderColor(TColor color) {
-  painter_.SetBorderColor(color);
-  PaintBoard();
-}
-
-void TChessBrd::SetCoordFont(const TFont& font) {
-  painter_.SetCoordFont(font);
-  PaintBoard();
-}
-
-void TChessBrd::SetCustomPieceSet(const QImage& picture) {
-  if (!pieces_.SetCustomPieceSet(picture)) return;
-  PaintBoard();
-}
-
-void TChessBrd::SetDisplayCoords(CoordSet sides) {
-  painter_.SetDisplayCoords(sides);
-  PaintBoard();
-}
-
-void TChessBrd::SetLineStyle(const TPen& pen) {
-  painter_.SetLineStyle(pen);
-  PaintBoard();
-}
-
-namespace {
-
-// The property types mirror the board's own, value for value.
-static_assert(TChessBrd::SizeOrvan40 == static_cast<int>(StandardSet::SizeOrvan40));
-static_assert(TChessBrd::tpTimeCritical == static_cast<int>(TThreadPriority::tpTimeCritical));
-static_assert(TChessBrd::psInsideFrame == static_cast<int>(TPenStyle::psInsideFrame));
-static_assert(TChessBrd::pmNotXor == static_cast<int>(TPenMode::pmNotXor));
-static_assert(TChessBrd::CoordSides(TChessBrd::West | TChessBrd::North | TChessBrd::East |
-                                    TChessBrd::South)
-                  .toInt() == CoordSet::All().Bits());
-static_assert(CoordSet({DisplayCoords::South}).Bits() == TChessBrd::South);
-static_assert(CastleSet({CanStillCastle::BlackQueenSide}).Bits() == TChessBrd::BlackQueenSide);
-static_assert(CastleSet({CanStillCastle::WhiteQueenSide}).Bits() == TChessBrd::WhiteQueenSide);
-
-// What a QFont says of a TFont's fields: family, size (pixels where the font
-// has them, else points), style bits and fixed pitch. A font without fixed
-// pitch leaves a variable pitch as it is and turns a fixed one into the default.
-TFont ToTFont(const QFont& font, const TFont& base) {
-  TFont result = base;
-  result.Name = font.family();
-  if (font.pixelSize() > 0) {
-    result.SetPixelHeight(font.pixelSize());
-  } else {
-    result.Size = static_cast<int>(font.pointSizeF() + 0.5);
+void TChessBrd::PaintBoard() {
+  if (!d->designMode && OnPaint) OnPaint(this);
+  if (!d->firstPaintDone) {
+    d->firstPaintDone = true;
+    ResumeThinking();
   }
-  if (font.fixedPitch()) {
-    result.Pitch = TFontPitch::fpFixed;
-  } else if (result.Pitch == TFontPitch::fpFixed) {
-    result.Pitch = TFontPitch::fpDefault;
-  }
-  result.Style = static_cast<std::uint8_t>(
-      (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
-      (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
-  return result;
+  d->NormaliseSize();
+  d->painter.PaintAll();
 }
 
-}  // namespace
-
-void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
-  TFont filled;
-  filled.Color = color;
-  painter_.SetCoordFont(ToTFont(font, filled));
+void TChessBrd::PaintBorder() {
+  d->painter.PaintBorder();
 }
 
-QFont TChessBrd::CoordFontQt() const {
-  const TFont& font = CoordFont();
-  QFont result(font.Name);
-  result.setPointSize(std::max(font.Size, 1));
-  // Only a fixed pitch is asked for; otherwise the font matcher is left free.
-  if (font.Pitch == TFontPitch::fpFixed) result.setFixedPitch(true);
-  result.setBold((font.Style & fsBold) != 0);
-  result.setItalic((font.Style & fsItalic) != 0);
-  result.setUnderline((font.Style & fsUnderline) != 0);
-  result.setStrikeOut((font.Style & fsStrikeOut) != 0);
-  return result;
+void TChessBrd::PaintSquares() {
+  d->painter.PaintSquares();
 }
 
-void TChessBrd::setCoordFont(const QFont& font) {
-  SetCoordFont(ToTFont(font, CoordFont()));
+void TChessBrd::PaintPieces() {
+  d->painter.PaintPieces();
 }
 
-void TChessBrd::setCoordFontColor(const QColor& color) {
-  TFont font = CoordFont();
-  font.Color = TColor::FromQColor(color);
-  SetCoordFont(font);
+void TChessBrd::PaintSquare(Square sq) {
+  d->painter.PaintSquare(sq);
 }
 
-void TChessBrd::setLineStyleColor(const QColor& color) {
-  TPen pen = LineStyle();
-  pen.Color = TColor::FromQColor(color);
-  SetLineStyle(pen);
+void TChessBrd::DrawPiece(Square sq, char letter) {
+  d->painter.DrawPiece(sq, letter);
 }
 
-void TChessBrd::setLineStyleWidth(int width) {
-  TPen pen = LineStyle();
-  pen.Width = width;
-  SetLineStyle(pen);
+void TChessBrd::DrawGridLines() {
+  d->painter.DrawGridLines();
 }
 
-void TChessBrd::setLineStyleStyle(PenStyle style) {
-  TPen pen = LineStyle();
-  pen.Style = static_cast<TPenStyle>(static_cast<std::uint8_t>(style));
-  SetLineStyle(pen);
+const QImage& TChessBrd::Surface() const {
+  return d->painter.Surface();
 }
 
-void TChessBrd::setLineStyleMode(PenMode mode) {
-  TPen pen = LineStyle();
-  pen.Mode = static_cast<TPenMode>(static_cast<std::uint8_t>(mode));
-  SetLineStyle(pen);
+bool TChessBrd::FirstPaintDone() const {
+  return d->firstPaintDone;
 }
 
-QString TChessBrd::Position() const {
-  return QString::fromLatin1(game_.Position());
+// ---- Geometry.
+
+int TChessBrd::BoardLeft() const {
+  return d->geometry.BoardLeft();
 }
 
-void TChessBrd::SetPosition(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  game_.SetPosition(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-void TChessBrd::SetSizeOfBorder(int value) {
-  geometry_.SetSizeOfBorder(value);
-  SetWidth(geometry_.Side());
-}
-
-void TChessBrd::SetSizeOfSquare(int value) {
-  geometry_.SetSizeOfSquare(value);
-  SetWidth(geometry_.Side());
-}
-
-void TChessBrd::SetSquareColorDark(TColor color) {
-  painter_.SetSquareColorDark(color);
-  PaintBoard();
-}
-
-void TChessBrd::SetSquareColorLight(TColor color) {
-  painter_.SetSquareColorLight(color);
-  PaintBoard();
-}
-
-void TChessBrd::SetSquareDark(const QImage& picture) {
-  painter_.SetSquareDark(picture);
-  PaintBoard();
-}
-
-void TChessBrd::SetSquareLight(const QImage& picture) {
-  painter_.SetSquareLight(picture);
-  PaintBoard();
-}
-
-void TChessBrd::SetStandardSize(StandardSet set) {
-  pieces_.SetStandardSize(set);
-  PaintBoard();
-}
-
-void TChessBrd::SetWhiteOnTop(bool value) {
-  geometry_.SetWhiteOnTop(value);
-  PaintBoard();
-}
-
-void TChessBrd::GetMoveList(QStringList& list) const {
-  std::vector<std::string> lines;
-  game_.GetMoveList(lines);
-  for (const std::string& line : lines) list.append(QString::fromLatin1(line));
+int TChessBrd::BoardTop() const {
+  return d->geometry.BoardTop();
 }
 
 void TChessBrd::SetWidth(int value) {
   value = std::clamp(value, 0, kMaxExtent);
   if (value == width()) return;
   resize(value, height());
-  ScheduleFullPaint();
+  d->ScheduleFullPaint();
 }
 
 void TChessBrd::SetHeight(int value) {
   value = std::clamp(value, 0, kMaxExtent);
   if (value == height()) return;
   resize(width(), value);
-  ScheduleFullPaint();
+  d->ScheduleFullPaint();
 }
 
-void TChessBrd::PaintBoard() {
-  if (!designMode_ && OnPaint) OnPaint(this);
-  if (!firstPaintDone_) {
-    firstPaintDone_ = true;
-    ResumeThinking();
-  }
-  NormaliseSize();
-  painter_.PaintAll();
+Square TChessBrd::PixelToSquare(int x, int y) const {
+  return d->geometry.PixelToSquare(x, y);
 }
 
-void TChessBrd::NormaliseSize() {
-  const int side = geometry_.FitSquares(width(), height());
-  if (side != width() || side != height()) {
-    resize(side, side);
-    ScheduleFullPaint();
-  }
+QPoint TChessBrd::SquareToPixel(Square sq) const {
+  return d->geometry.SquareToPixel(sq);
 }
+
+// ---- Piece sets.
+
+bool TChessBrd::IsValidPieceSet(const QImage& picture) {
+  return PieceSets::IsValidPieceSet(picture);
+}
+
+int TChessBrd::PieceImageIndex(char letter) const {
+  return d->pieces.PieceImageIndex(letter);
+}
+
+int TChessBrd::PieceImageSize() const {
+  return d->pieces.PieceImageSize();
+}
+
+void TChessBrd::DrawPieceImage(char letter, int x, int y) {
+  d->painter.DrawPieceImage(letter, x, y);
+}
+
+// ---- Mouse input.
+
+Square TChessBrd::DragFromSquare() const {
+  return d->input.DragFromSquare();
+}
+
+Square TChessBrd::DropSquare() const {
+  return d->input.DropSquare();
+}
+
+bool TChessBrd::Resizing() const {
+  return d->input.Resizing();
+}
+
+TCursor TChessBrd::Cursor() const {
+  return d->input.Cursor();
+}
+
+void TChessBrd::SetCursor(TCursor cursor) {
+  d->input.SetCursor(cursor);
+}
+
+// ---- Game operations.
+
+void TChessBrd::NewGame() {
+  d->game.NewGame();
+}
+
+void TChessBrd::ResetGame() {
+  d->game.ResetGame();
+}
+
+bool TChessBrd::IsLegalMove(Square from, Square to) const {
+  return d->game.IsLegalMove(from, to);
+}
+
+bool TChessBrd::DoMove(Square from, Square to) {
+  return d->game.DoMove(from, to);
+}
+
+bool TChessBrd::MakeMove(Square from, Square to) {
+  return d->game.MakeMove(from, to);
+}
+
+void TChessBrd::GetMoveList(QStringList& list) const {
+  std::vector<std::string> lines;
+  d->game.GetMoveList(lines);
+  for (const std::string& line : lines) list.append(QString::fromLatin1(line));
+}
+
+void TChessBrd::GetMoveList(std::vector<std::string>& list) const {
+  d->game.GetMoveList(list);
+}
+
+bool TChessBrd::TakeBackMove() {
+  return d->game.TakeBackMove();
+}
+
+bool TChessBrd::GoToMove(int moveNumber, bool white) {
+  return d->game.GoToMove(moveNumber, white);
+}
+
+bool TChessBrd::GameOver() const {
+  return d->game.GameOver();
+}
+
+char TChessBrd::PromotionPiece() const {
+  return d->game.PromotionPiece();
+}
+
+void TChessBrd::SetPromotionPiece(char letter) {
+  d->game.SetPromotionPiece(letter);
+}
+
+// ---- Engine.
+
+void TChessBrd::StopThinking() {
+  d->engine.StopThinking();
+}
+
+void TChessBrd::ResumeThinking() {
+  d->engine.ResumeThinking();
+}
+
+// ---- Qt's events.
 
 void TChessBrd::paintEvent(QPaintEvent*) {
-  const QImage& surface = painter_.Surface();
+  const QImage& surface = d->painter.Surface();
   // A surface painted for another screen is shown until it is painted anew.
-  if (painter_.Grid().Ratio() != DeviceGrid(devicePixelRatioF()).Ratio()) ScheduleFullPaint();
+  if (d->painter.Grid().Ratio() != DeviceGrid(devicePixelRatioF()).Ratio()) {
+    d->ScheduleFullPaint();
+  }
   if (surface.isNull()) return;
   QPainter painter(this);
   // Device pixels of the surface are the widget's device pixels.
@@ -273,48 +281,37 @@ void TChessBrd::paintEvent(QPaintEvent*) {
 
 bool TChessBrd::event(QEvent* event) {
   // The window moved to a screen of another ratio: everything is redrawn.
-  if (event->type() == QEvent::ScreenChangeInternal) ScheduleFullPaint();
+  if (event->type() == QEvent::ScreenChangeInternal) d->ScheduleFullPaint();
   return QWidget::event(event);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (event->size() != event->oldSize()) ScheduleFullPaint();
+  if (event->size() != event->oldSize()) d->ScheduleFullPaint();
 }
 
 void TChessBrd::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!shownOnce_) {
-    shownOnce_ = true;
-    ScheduleFullPaint();
+  if (!d->shownOnce) {
+    d->shownOnce = true;
+    d->ScheduleFullPaint();
   }
 }
 
 void TChessBrd::mousePressEvent(QMouseEvent* event) {
-  input_.Press(*event);
+  d->input.Press(*event);
 }
 
 void TChessBrd::mouseDoubleClickEvent(QMouseEvent* event) {
-  input_.DoubleClick(*event);
+  d->input.DoubleClick(*event);
 }
 
 void TChessBrd::mouseMoveEvent(QMouseEvent* event) {
-  input_.Move(*event);
+  d->input.Move(*event);
 }
 
 void TChessBrd::mouseReleaseEvent(QMouseEvent* event) {
-  input_.Release(*event);
-}
-
-void TChessBrd::ScheduleFullPaint() {
-  if (paintScheduled_) return;
-  paintScheduled_ = true;
-  QTimer::singleShot(0, this, &TChessBrd::RunScheduledPaint);
-}
-
-void TChessBrd::RunScheduledPaint() {
-  paintScheduled_ = false;
-  PaintBoard();
+  d->input.Release(*event);
 }
 
 }  // namespace zarbel

@@ -76,7 +76,10 @@ TShiftState DragInput::ShiftStateOf(const QMouseEvent& event) {
 }
 
 TObject* DragInput::ObjectOf(DragClient* client) {
-  return dynamic_cast<TObject*>(client);
+  if (client == nullptr) return nullptr;
+  // A board hands its client role to a private object; events name the widget.
+  if (auto* object = dynamic_cast<TObject*>(client)) return object;
+  return dynamic_cast<TObject*>(client->DragWidget());
 }
 
 // ---- Qt's mouse events, turned into the board's handlers.

@@ -2,16 +2,16 @@
 
 #include "board/board_geometry.h"
 #include "board/board_painter.h"
-#include "board/board_types.h"
+#include <zarbelschach/board_types.h>
 #include "board/engine_link.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
-#include "game/events.h"
-#include "game/tobject.h"
+#include <zarbelschach/events.h>
+#include <zarbelschach/tobject.h>
 #include "toolkit/cursors.h"
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
-#include "toolkit/input_types.h"
+#include <zarbelschach/input_types.h>
 
 class QMouseEvent;
 class QWidget;

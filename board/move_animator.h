@@ -3,7 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 #include "toolkit/floating_image.h"
 
 class QWidget;

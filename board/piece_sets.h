@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <array>
 
-#include "board/board_types.h"
+#include <zarbelschach/board_types.h>
 #include "board/piece_image_list.h"
 
 class QPainter;

@@ -43,5 +43,8 @@ set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "qt6-base-dev")
 # board library on the system, where it is not yet.
 set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# The symbols the library exports, so that a packager's dpkg-gensymbols notices
+# one that goes missing.
+set(CPACK_DEBIAN_BOARD_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/libzarbel-board1/symbols)
 
 include(CPack)

@@ -1,9 +1,9 @@
-#include "designer/chess_brd_plugin.h"
+#include "chess_brd_plugin.h"
 
 #include <QPainter>
 #include <QPixmap>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 namespace zarbel {
 
@@ -28,7 +28,7 @@ QString ChessBrdDesignerPlugin::whatsThis() const {
 }
 
 QString ChessBrdDesignerPlugin::includeFile() const {
-  return QStringLiteral("board/chess_brd.h");
+  return QStringLiteral("zarbelschach/chess_brd.h");
 }
 
 // A small board of four squares.

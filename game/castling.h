@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

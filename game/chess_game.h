@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "game/chess_position.h"
-#include "game/events.h"
+#include <zarbelschach/events.h>
 #include "game/game_view.h"
 #include "game/move_info.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 #include "game/thinking_switch.h"
-#include "game/tobject.h"
+#include <zarbelschach/tobject.h>
 
 namespace zarbel {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

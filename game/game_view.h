@@ -3,7 +3,7 @@
 // whether a move slides. Stopping the engine is ThinkingSwitch's business.
 #pragma once
 
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

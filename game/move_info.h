@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

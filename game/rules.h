@@ -6,7 +6,7 @@
 #pragma once
 
 #include "game/chess_position.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

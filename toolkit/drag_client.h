@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/cursors.h"
-#include "toolkit/input_types.h"
+#include <zarbelschach/input_types.h>
 
 class QWidget;
 

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QVariant>
 #include <QWidget>
 #include <cstdlib>
 
@@ -182,9 +183,19 @@ QWidget* DragService::WidgetAt(QPoint globalPos) const {
   return widget;
 }
 
+namespace {
+// Where an attached client is kept: on the widget itself, so it goes with it.
+constexpr char kClientProperty[] = "_zarbel_drag_client";
+}  // namespace
+
+void DragService::Attach(QWidget* widget, DragClient* client) {
+  widget->setProperty(kClientProperty, QVariant::fromValue(static_cast<void*>(client)));
+}
+
 DragClient* DragService::ClientOf(QWidget* widget) {
   if (widget == nullptr || !widget->isEnabled()) return nullptr;
-  return dynamic_cast<DragClient*>(widget);
+  if (auto* client = dynamic_cast<DragClient*>(widget)) return client;
+  return static_cast<DragClient*>(widget->property(kClientProperty).value<void*>());
 }
 
 void DragService::SetPointerShape(TCursor cursor) {

@@ -51,6 +51,11 @@ class DragService : public QObject {
   // being destroyed.
   void Forget(DragClient* client);
 
+  // Makes `client` the drag client of `widget`, for a widget that does not
+  // implement DragClient itself but hands the role to an object it owns.
+  // `client` must live as long as `widget`.
+  static void Attach(QWidget* widget, DragClient* client);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -22,7 +22,8 @@
 
 #include "app/main_form.h"
 #include "app/sound_player.h"
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+#include "board/chess_brd_p.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ bool RunOnce(TForm1& form, FrameWatch& watch, QElapsedTimer& clock, const Case& 
   // the person is to move again.
   double settledAt = -1;
   board.OnPaint = [&](TObject*) {
-    if (settledAt < 0 && board.WhiteToMove() && board.Game().PieceAt(c.replyFrom) == ' ' &&
-        board.Game().PieceAt(c.replyTo) != ' ') {
+    if (settledAt < 0 && board.WhiteToMove() && Inside(board).Game().PieceAt(c.replyFrom) == ' ' &&
+        Inside(board).Game().PieceAt(c.replyTo) != ' ') {
       settledAt = static_cast<double>(clock.nsecsElapsed()) / 1.0e6;
     }
   };

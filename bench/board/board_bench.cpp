@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+#include "board/chess_brd_p.h"
 
 using namespace zarbel;
 
@@ -75,23 +76,23 @@ int main(int argc, char** argv) {
 
   // One drag-over of a piece lifted from e2, as each pointer move makes it.
   bool accept = false;
-  board->HandleDragOver(board, 200, 200, TDragState::dsDragEnter, accept);
+  Inside(*board).HandleDragOver(board, 200, 200, TDragState::dsDragEnter, accept);
   int x = 0;
   std::printf("one drag-over (legality, floating image moved and shown): %.1f us\n",
               MeanMicros(2000, [&] {
                 x = (x + 1) % 300;
-                board->HandleDragOver(board, 30 + x, 200, TDragState::dsDragMove, accept);
+                Inside(*board).HandleDragOver(board, 30 + x, 200, TDragState::dsDragMove, accept);
               }));
-  board->HandleDragCancel();
+  Inside(*board).HandleDragCancel();
 
   QElapsedTimer clock;
   clock.start();
-  board->AnimateMove(Square::E2, Square::E4, 0);
+  Inside(*board).AnimateMove(Square::E2, Square::E4, 0);
   const double pawn = static_cast<double>(clock.nsecsElapsed()) / 1e6;
   std::printf("slide e2-e4 (83 steps, no delay): %.1f ms, %.0f us per step\n", pawn,
               pawn * 1000.0 / 83);
   clock.restart();
-  board->AnimateMove(Square::G1, Square::F3, 0);
+  Inside(*board).AnimateMove(Square::G1, Square::F3, 0);
   const double knight = static_cast<double>(clock.nsecsElapsed()) / 1e6;
   std::printf("slide g1-f3 (125 steps, no delay): %.1f ms, %.0f us per step\n", knight,
               knight * 1000.0 / 125);

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 using namespace zarbel;
 

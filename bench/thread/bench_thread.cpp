@@ -19,7 +19,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+
+#include "board/chess_brd_p.h"
 
 using namespace zarbel;
 
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
   bool answered = false;
   double answerMs = 0;
   board->OnLegalMove = [&](TObject*, Square, Square) {
-    if (board->Engine()->InHandOver() && !answered) {
+    if (Inside(*board).Engine()->InHandOver() && !answered) {
       answerMs = static_cast<double>(sinceMakeMove.nsecsElapsed()) / 1e6;
       answered = true;
     }

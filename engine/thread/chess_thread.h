@@ -13,7 +13,7 @@
 #include "engine/thread/thread_priority.h"
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_game.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

@@ -4,7 +4,7 @@
 
 #include "game/chess_game.h"
 #include "game/chess_position.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

@@ -1,19 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <zarbelschach/thread_priority.h>
 
 namespace zarbel {
-
-// Scheduling priority of the engine thread, from lowest to highest.
-enum class TThreadPriority : std::uint8_t {
-  tpIdle,
-  tpLowest,
-  tpLower,
-  tpNormal,
-  tpHigher,
-  tpHighest,
-  tpTimeCritical,
-};
 
 // Identifies one thread to the kernel (its Linux tid).
 using ThreadId = int;

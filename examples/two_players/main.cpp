@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "board/chess_brd.h"
+#include <ZarbelSchach/TChessBrd>
 
 using namespace zarbel;
 

@@ -17,7 +17,7 @@
 
 #include "app/help_viewer.h"
 #include "app/main_form.h"
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 #include "tests/app/caption_pixels.h"
 #include "tests/app/recording_player.h"
 #include "toolkit/controls.h"

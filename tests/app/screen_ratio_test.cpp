@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "app/main_form.h"
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 #include "resources/resource_paths.h"
 #include "tests/app/recording_player.h"
 

@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+
+#include "board/chess_brd_p.h"
 
 // A window holding one board away from its top-left corner, so that the
 // difference between board and window coordinates shows in every test.

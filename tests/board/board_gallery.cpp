@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 using namespace zarbel;
 

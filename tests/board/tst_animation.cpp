@@ -39,8 +39,8 @@ struct SlideFixture {
     TChessBrd& board = *bw.board;
     // The image's widget comes with its first use; a slide of no distance
     // creates it without changing anything.
-    if (board.FloatingPieceImage().Widget() == nullptr) board.AnimateMove(from, from, 0);
-    FloatingImageRecorder recorder(board.FloatingPieceImage().Widget());
+    if (Inside(board).FloatingPieceImage().Widget() == nullptr) Inside(board).AnimateMove(from, from, 0);
+    FloatingImageRecorder recorder(Inside(board).FloatingPieceImage().Widget());
     moved = board.DoMove(from, to);
     return recorder.positions;
   }
@@ -112,9 +112,9 @@ void AnimationTest::slides() {
   QCOMPARE(shown.back(), f.Corner(b));
   for (std::size_t i = 2; i < shown.size(); ++i) QCOMPARE(shown[i] - shown[i - 1], step);
   // Afterwards the image is gone and the piece stands on its new square.
-  QVERIFY(!board.FloatingPieceImage().IsActive());
-  QVERIFY(!board.FloatingPieceImage().IsShown());
-  QVERIFY(board.Game().PieceAt(b) != kBlank);
+  QVERIFY(!Inside(board).FloatingPieceImage().IsActive());
+  QVERIFY(!Inside(board).FloatingPieceImage().IsShown());
+  QVERIFY(Inside(board).Game().PieceAt(b) != kBlank);
 }
 
 void AnimationTest::knightRunsAlongItsRowFirst() {
@@ -155,7 +155,7 @@ void AnimationTest::theMoveJustDroppedDoesNotSlide() {
   QTest::mousePress(window, Qt::LeftButton, {}, a);
   for (int i = 1; i <= 4; ++i) QTest::mouseMove(window, a + (b - a) * i / 4);
   QTest::mouseRelease(window, Qt::LeftButton, {}, b);
-  QCOMPARE(board.Game().PieceAt(Square::E4), 'P');
+  QCOMPARE(Inside(board).Game().PieceAt(Square::E4), 'P');
   QVERIFY(board.TakeBackMove());
   QVERIFY(f.Slide(Square::E2, Square::E4).empty());
   QVERIFY(f.moved);
@@ -189,20 +189,20 @@ void AnimationTest::aDragInProgressSuppressesTheSlide() {
   const QPoint a = f.bw.ToWindow(SquareCentre(board, Square::E2));
   QTest::mousePress(window, Qt::LeftButton, {}, a);
   QTest::mouseMove(window, a + QPoint(0, -20));
-  QVERIFY(board.FloatingPieceImage().IsShown());
+  QVERIFY(Inside(board).FloatingPieceImage().IsShown());
   // A move arriving meanwhile is not slid; it ends the floating image.
-  FloatingImageRecorder recorder(board.FloatingPieceImage().Widget());
+  FloatingImageRecorder recorder(Inside(board).FloatingPieceImage().Widget());
   QVERIFY(board.DoMove(Square::D2, Square::D4));
   QVERIFY(recorder.positions.empty());
-  QVERIFY(!board.FloatingPieceImage().IsActive());
-  QCOMPARE(board.Game().PieceAt(Square::D4), 'P');
+  QVERIFY(!Inside(board).FloatingPieceImage().IsActive());
+  QCOMPARE(Inside(board).Game().PieceAt(Square::D4), 'P');
   // The drag itself goes on and shows the piece again; Black is to move now,
   // so the drop is refused.
   QTest::mouseMove(window, a + QPoint(0, -60));
-  QVERIFY(board.FloatingPieceImage().IsShown());
+  QVERIFY(Inside(board).FloatingPieceImage().IsShown());
   QTest::mouseRelease(window, Qt::LeftButton, {}, a + QPoint(0, -60));
   QCOMPARE(illegal, QStringList{QString::number(SquareNumber(Square::E2))});
-  QCOMPARE(board.Game().PieceAt(Square::E2), 'P');
+  QCOMPARE(Inside(board).Game().PieceAt(Square::E2), 'P');
 }
 
 QTEST_MAIN(AnimationTest)

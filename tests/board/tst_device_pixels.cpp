@@ -32,7 +32,7 @@ QRgb Px(const QImage& image, int x, int y) {
 // The device pixels of a square on the board's surface.
 QRect DeviceSquare(const TChessBrd& board, Square sq) {
   const int s = board.SizeOfSquare();
-  return board.SurfaceGrid().Map(QRect(board.SquareToPixel(sq), QSize(s, s)));
+  return Inside(board).SurfaceGrid().Map(QRect(board.SquareToPixel(sq), QSize(s, s)));
 }
 
 // Device pixels of the area that do not show the colour.
@@ -115,7 +115,7 @@ void DevicePixelsTest::initTestCase() {
   BoardWindow bw;
   QVERIFY(bw.ShowAndSettle());
   QCOMPARE(bw.board->devicePixelRatioF(), ExpectedRatio());
-  QCOMPARE(bw.board->SurfaceGrid().Ratio(), ExpectedRatio());
+  QCOMPARE(Inside(*bw.board).SurfaceGrid().Ratio(), ExpectedRatio());
 }
 
 void DevicePixelsTest::surfaceHasTheScreensResolution() {
@@ -132,7 +132,7 @@ void DevicePixelsTest::surfaceHasTheScreensResolution() {
   const QRect a6 = DeviceSquare(*bw.board, Square::A6);
   QCOMPARE(PixelsOtherThan(s, a6, Rgb(clSilver)), 0);
   QCOMPARE(PixelsOtherThan(s, DeviceSquare(*bw.board, Square::B6), Rgb(clGray)), 0);
-  QCOMPARE(a6.left(), bw.board->SurfaceGrid().Map(24));
+  QCOMPARE(a6.left(), Inside(*bw.board).SurfaceGrid().Map(24));
   // For looking at by hand: the main window's board at this scale.
   TChessBrd board;
   const QImage marble(QStringLiteral(":/form/marble.bmp"));
@@ -171,7 +171,7 @@ void DevicePixelsTest::squaresMeetWithoutSeamsAndLinesAreSolid() {
   board.SetLineStyle(red);
   board.SetBoardLines(lines);
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   const int t = grid.LineWidth();
   // Where each column and row of squares begins on the device, and where
   // the lines between them run.
@@ -233,7 +233,7 @@ void DevicePixelsTest::lineModesAndStylesHoldOnTheDevice() {
   TChessBrd board;
   UseLinePen(board, clWhite, static_cast<TPenMode>(mode), static_cast<TPenStyle>(style));
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   const int t = grid.LineWidth();
   // The line on c8's left edge, within the rank's rows clear of the
   // horizontal lines; gray b8 on its left, silver c8 on its right.
@@ -267,7 +267,7 @@ void DevicePixelsTest::texturesAreLaidInLogicalPixels() {
   board.SetPosition(QString());
   board.SetSquareLight(MakeCoordinateTexture(100, 100, 77));
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   const double r = grid.Ratio();
   const QRect c8 = DeviceSquare(board, Square::C8);
   for (int y = c8.top() + 2; y <= c8.bottom() - 2; y += 5) {
@@ -289,7 +289,7 @@ void DevicePixelsTest::piecesStandAtTheirSnappedCorner() {
   TChessBrd board;
   ApplyMainWindowSettings(board, QImage(), MakeTestPieceSet(36));
   Settle();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   const QImage& s = board.Surface();
   // e2's pawn: logical corner (190, 272), 36 logical pixels.
   const int left = grid.Map(190);
@@ -310,7 +310,7 @@ void DevicePixelsTest::labelsKeepTheirLogicalSize() {
   ApplyMainWindowSettings(board, QImage(), MakeTestPieceSet(36));
   board.SetBorderColor(clBlack);
   Settle();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   // The "8" of the first row on the west side, white on black, is as tall as
   // the font of the same logical size written at the screen's resolution: a
   // label drawn at scale 1 and stretched, or written in device pixels, is not.
@@ -339,7 +339,7 @@ void DevicePixelsTest::drawingIsNotAStretchedPicture() {
   board.SetBorderColor(clBlack);
   Settle();
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   // Pieces: edges inside a square of one device pixel, not of two.
   for (const Square sq : {Square::E1, Square::D8, Square::B1})
     QVERIFY2(MixedBlocks(s, DeviceSquare(board, sq)) >= 20, qPrintable(QString::number(int(sq))));
@@ -371,7 +371,7 @@ void DevicePixelsTest::detailedPicturesAreShownPixelForPixel() {
   QCOMPARE(board.CustomPieceSet().size(), QSize(432, 288));
   QCOMPARE(board.PieceImageSize(), 36);
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   // Black's rook on a8 at logical (26, 26): device pixels equal the picture's
   // pixels of its cell, outside the transparent corner.
   const int hole = TestPieceHole(72);
@@ -408,12 +408,12 @@ void DevicePixelsTest::dropsLandOnTheirSquares() {
   mouse.MoveTo(a, b);
   // The floating piece covers one piece's logical size, half a square left
   // of and above the pointer.
-  QWidget* floating = board.FloatingPieceImage().Widget();
+  QWidget* floating = Inside(board).FloatingPieceImage().Widget();
   QVERIFY(floating != nullptr && floating->isVisible());
   QCOMPARE(floating->size(), QSize(40, 40));
   QCOMPARE(floating->pos(), bw.ToWindow(b) - QPoint(20, 20));
   // It shows the knight's image at the screen's resolution, pixel for pixel.
-  const QImage knight = board.Pieces().DeviceImages(board.devicePixelRatioF()).Image(1);
+  const QImage knight = Inside(board).Pieces().DeviceImages(board.devicePixelRatioF()).Image(1);
   const QImage shown = floating->grab().toImage();
   QCOMPARE(shown.size(), knight.size());
   int opaque = 0;
@@ -427,7 +427,7 @@ void DevicePixelsTest::dropsLandOnTheirSquares() {
   QVERIFY(opaque > knight.width() * knight.height() / 4);
   QVERIFY(!ShowsPiece(board, Square::G1));
   mouse.Release(Qt::LeftButton, b);
-  QCOMPARE(board.Game().PieceAt(Square::F3), 'N');
+  QCOMPARE(Inside(board).Game().PieceAt(Square::F3), 'N');
   QVERIFY(ShowsPiece(board, Square::F3));
   QVERIFY(!ShowsPiece(board, Square::G1));
   // A refused drop (White is not to move) puts the piece back on its square.
@@ -437,7 +437,7 @@ void DevicePixelsTest::dropsLandOnTheirSquares() {
   mouse.MoveTo(c, d);
   QVERIFY(!ShowsPiece(board, Square::E2));
   mouse.Release(Qt::LeftButton, d);
-  QCOMPARE(board.Game().PieceAt(Square::E2), 'P');
+  QCOMPARE(Inside(board).Game().PieceAt(Square::E2), 'P');
   QVERIFY(ShowsPiece(board, Square::E2));
   QVERIFY(!ShowsPiece(board, Square::E4));
 }
@@ -450,8 +450,8 @@ void DevicePixelsTest::slideEndsOnTheTargetSquare() {
   QVERIFY(bw.ShowAndSettle());
   TChessBrd& board = *bw.board;
   QCOMPARE(board.SizeOfSquare(), 41);
-  board.AnimateMove(Square::G1, Square::G1, 0);  // creates the image's widget
-  FloatingImageRecorder recorder(board.FloatingPieceImage().Widget());
+  Inside(board).AnimateMove(Square::G1, Square::G1, 0);  // creates the image's widget
+  FloatingImageRecorder recorder(Inside(board).FloatingPieceImage().Widget());
   QVERIFY(board.DoMove(Square::G1, Square::F3));
   // 42 steps along the row, 83 down the column, after the first showing.
   QCOMPARE(int(recorder.positions.size()), 1 + 42 + 83);
@@ -478,7 +478,7 @@ void DevicePixelsTest::cornerResizeKeepsPiecesOnTheirSquares() {
   QCOMPARE(board.Surface().size(), QSize(side, side));
   for (int n = 1; n <= 64; ++n) {
     const Square sq = ToSquare(n);
-    QCOMPARE(ShowsPiece(board, sq), board.Game().PieceAt(sq) != kBlank);
+    QCOMPARE(ShowsPiece(board, sq), Inside(board).Game().PieceAt(sq) != kBlank);
   }
 }
 

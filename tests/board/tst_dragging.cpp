@@ -114,16 +114,16 @@ void DraggingTest::legalDropMakesTheMoveWithoutSliding() {
   const QPoint b = SquareCentre(board, Square::E4);
   mouse.Press(Qt::LeftButton, a);
   mouse.MoveTo(a, b);
-  QVERIFY(board.FloatingPieceImage().IsActive());
+  QVERIFY(Inside(board).FloatingPieceImage().IsActive());
   // The move must not slide: while the drop makes the move, the floating
   // image is painted at most once more, where the last drag-over puts it
   // under the pointer (a slide would paint it 81 times along the file).
-  FloatingImageRecorder recorder(board.FloatingPieceImage().Widget());
+  FloatingImageRecorder recorder(Inside(board).FloatingPieceImage().Widget());
   mouse.Release(Qt::LeftButton, b);
   QVERIFY(recorder.positions.size() <= 1);
   for (const QPoint p : recorder.positions)
     QCOMPARE(p, b + BoardWindow::kBoardOffset - QPoint(20, 20));
-  QVERIFY(!board.FloatingPieceImage().IsActive());
+  QVERIFY(!Inside(board).FloatingPieceImage().IsActive());
   QCOMPARE(log.filter(QStringLiteral("Move")), QStringList{QStringLiteral("LegalMove e2-e4")});
   QCOMPARE(board.DragFromSquare(), Square::E2);
   QCOMPARE(board.DropSquare(), Square::E4);
@@ -210,8 +210,8 @@ void DraggingTest::refusedDropsPutThePieceBack() {
   QCOMPARE(board.Position(), before);
   QVERIFY(board.WhiteToMove());
   QVERIFY(ShowsPiece(board, origin));
-  QVERIFY(!board.FloatingPieceImage().IsActive());
-  QVERIFY(!board.FloatingPieceImage().IsShown());
+  QVERIFY(!Inside(board).FloatingPieceImage().IsActive());
+  QVERIFY(!Inside(board).FloatingPieceImage().IsShown());
   QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -232,7 +232,7 @@ void DraggingTest::otherButtonsDragUntilTheLeftButtonIsReleased() {
   mouse.Release(Qt::MiddleButton, b);
   // Still dragging: nothing ended, the piece still floats.
   QVERIFY(log.filter(QStringLiteral("Move")).isEmpty());
-  QVERIFY(board.FloatingPieceImage().IsShown());
+  QVERIFY(Inside(board).FloatingPieceImage().IsShown());
   QVERIFY(board.WhiteToMove());
   mouse.MoveTo(b, b + QPoint(3, 3));
   mouse.Press(Qt::LeftButton, b + QPoint(3, 3));
@@ -326,9 +326,9 @@ void DraggingTest::floatingImageFollowsThePointer() {
   const QPoint a = SquareCentre(board, Square::D2);
   const QPoint p = a + QPoint(7, -33);
   mouse.Press(Qt::LeftButton, a);
-  QVERIFY(!board.FloatingPieceImage().IsActive());  // until the first drag-over
+  QVERIFY(!Inside(board).FloatingPieceImage().IsActive());  // until the first drag-over
   mouse.MoveTo(a, p);
-  const FloatingImage& image = board.FloatingPieceImage();
+  const FloatingImage& image = Inside(board).FloatingPieceImage();
   QVERIFY(image.IsShown());
   QCOMPARE(image.Position(), p + BoardWindow::kBoardOffset - half);
   QCOMPARE(image.Widget()->geometry(), QRect(image.Position(), QSize(40, 40)));
@@ -421,7 +421,7 @@ void DraggingTest::cornerResizeNeedsResizable() {
   QVERIFY(!board.Resizing());
   QCOMPARE(board.width(), 368);
   QCOMPARE(board.Cursor(), crHandPoint);
-  QCOMPARE(board.SavedCursor(), crHandPoint);
+  QCOMPARE(Inside(board).SavedCursor(), crHandPoint);
 }
 
 void DraggingTest::cornerShapeComesAndGoes() {
@@ -433,7 +433,7 @@ void DraggingTest::cornerShapeComesAndGoes() {
   QWindow* window = bw.window->windowHandle();
   QTest::mouseMove(window, bw.ToWindow(QPoint(362, 361)));
   QCOMPARE(board.Cursor(), crSizeNWSE);
-  QCOMPARE(board.SavedCursor(), crCross);
+  QCOMPARE(Inside(board).SavedCursor(), crCross);
   QVERIFY(!board.Resizing());  // no button held
   QTest::mouseMove(window, bw.ToWindow(QPoint(100, 100)));
   QCOMPARE(board.Cursor(), crCross);
@@ -491,7 +491,7 @@ void DraggingTest::boardDestroyedDuringADragEndsIt() {
   const QPoint a = SquareCentre(*bw.board, Square::E2);
   mouse.Press(Qt::LeftButton, a);
   mouse.MoveTo(a, a + QPoint(0, -40));
-  QVERIFY(bw.board->FloatingPieceImage().IsShown());
+  QVERIFY(Inside(*bw.board).FloatingPieceImage().IsShown());
   delete bw.board;
   bw.board = nullptr;
   // The mouse belongs to the window again; nothing refers to the board.

@@ -100,12 +100,12 @@ void PieceSetTest::builtInSets() {
   Settle();
   board.SetStandardSize(static_cast<StandardSet>(ordinal));
   QCOMPARE(board.PieceImageSize(), imageSize);
-  QCOMPARE(board.StandardPieceBitmap().size(), pictureSize);
+  QCOMPARE(Inside(board).StandardPieceBitmap().size(), pictureSize);
   QCOMPARE(board.SizeOfSquare(), square);
-  QCOMPARE(board.PieceImages().Count(), 12);
+  QCOMPARE(Inside(board).PieceImages().Count(), 12);
   for (int i = 0; i < 12; ++i) {
     // Every image has both transparent and opaque pixels.
-    const QImage image = board.PieceImages().Image(i);
+    const QImage image = Inside(board).PieceImages().Image(i);
     QCOMPARE(image.size(), QSize(imageSize, imageSize));
     int opaque = 0;
     for (int y = 0; y < imageSize; ++y)
@@ -151,9 +151,9 @@ void PieceSetTest::imagesAreCutWithTheirMasks() {
   const int hole = TestPieceHole(36);
   for (int side = 0; side <= 1; ++side) {
     for (int kind = 0; kind < 6; ++kind) {
-      const int index = board.PieceImageTable()[side][kind];
+      const int index = Inside(board).PieceImageTable()[side][kind];
       QCOMPARE(index, 6 * side + kind);
-      const QImage image = board.PieceImages().Image(index);
+      const QImage image = Inside(board).PieceImages().Image(index);
       QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
       QCOMPARE(qAlpha(image.pixel(hole - 1, hole - 1)), 0);
       QCOMPARE(QColor(image.pixel(hole, 0)), TestPieceColor(side, kind));
@@ -192,7 +192,7 @@ void PieceSetTest::customSetStaysThroughStandardSizeChanges() {
   board.SetCustomPieceSet(MakeTestPieceSet(36));
   board.SetStandardSize(StandardSet::Size80);
   // The built-in picture is reloaded, the pieces stay the custom ones.
-  QCOMPARE(board.StandardPieceBitmap().size(), QSize(480, 320));
+  QCOMPARE(Inside(board).StandardPieceBitmap().size(), QSize(480, 320));
   QCOMPARE(board.PieceImageSize(), 36);
 }
 
@@ -242,7 +242,7 @@ void PieceSetTest::unknownStandardSetLoadsNothing() {
   board.SetStandardSize(StandardSet::Size64);
   board.SetStandardSize(static_cast<StandardSet>(9));
   QCOMPARE(static_cast<int>(board.StandardSize()), 9);
-  QCOMPARE(board.StandardPieceBitmap().size(), QSize(384, 256));
+  QCOMPARE(Inside(board).StandardPieceBitmap().size(), QSize(384, 256));
   QCOMPARE(board.PieceImageSize(), 64);
   QVERIFY(board.setProperty("StandardSize", 200));
   QCOMPARE(board.PieceImageSize(), 64);
@@ -266,7 +266,7 @@ void PieceSetTest::anyPictureFormatIsTaken() {
   QCOMPARE(board.PieceImageSize(), 24);
   // Whatever the format, white mask pixels stay transparent and black ones
   // opaque.
-  const QImage queen = board.PieceImages().Image(board.PieceImageIndex('Q'));
+  const QImage queen = Inside(board).PieceImages().Image(board.PieceImageIndex('Q'));
   QCOMPARE(qAlpha(queen.pixel(0, 0)), 0);
   QCOMPARE(qAlpha(queen.pixel(23, 23)), 255);
   // Textures and tiny pictures of any format are laid as well.
@@ -298,11 +298,11 @@ void PieceSetTest::picturesCountWithTheirLogicalSize() {
   TChessBrd board;
   board.SetCustomPieceSet(picture);
   QCOMPARE(board.PieceImageSize(), imageSize);
-  QCOMPARE(board.PieceImages().ImageSize(), imageSize);
+  QCOMPARE(Inside(board).PieceImages().ImageSize(), imageSize);
   if (!valid) return;
   // The logical images are the picture's, scaled down: the pawn's colour in
   // its middle, its transparent corner kept.
-  const QImage pawn = board.PieceImages().Image(0);
+  const QImage pawn = Inside(board).PieceImages().Image(0);
   QCOMPARE(pawn.size(), QSize(imageSize, imageSize));
   QCOMPARE(QColor(pawn.pixel(imageSize - 2, imageSize - 2)), TestPieceColor(0, 0));
   QCOMPARE(qAlpha(pawn.pixel(0, 0)), 0);
@@ -323,7 +323,7 @@ void PieceSetTest::deviceImagesComeOnlyWhenAScreenAsks() {
   // A board painted on a screen of ratio 1 holds the logical images only.
   TChessBrd board;
   board.PaintBoard();
-  QVERIFY(!board.Pieces().HoldsDeviceImages());
+  QVERIFY(!Inside(board).Pieces().HoldsDeviceImages());
   PieceSets sets;
   QCOMPARE(&sets.DeviceImages(1.0), &sets.Images());
   QVERIFY(!sets.HoldsDeviceImages());

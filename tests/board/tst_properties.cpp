@@ -154,7 +154,7 @@ void PropertiesTest::otherStateAfterConstruction() {
   QVERIFY(!board.FirstPaintDone());
   QCOMPARE(board.PromotionPiece(), 'q');
   QCOMPARE(board.PieceImageSize(), 40);
-  QCOMPARE(board.PieceImages().Count(), 12);
+  QCOMPARE(Inside(board).PieceImages().Count(), 12);
   QCOMPARE(board.size(), QSize(368, 368));
   QVERIFY(!board.OnClick && !board.OnMouseDown && !board.OnDragOver && !board.OnStartDrag);
   QVERIFY(!board.OnLegalMove && !board.OnMate && !board.OnDraw && !board.OnPaint);

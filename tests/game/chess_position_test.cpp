@@ -4,7 +4,7 @@
 
 #include "game/castling.h"
 #include "game/chess_position.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 using namespace zarbel;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 using namespace zarbel;
 

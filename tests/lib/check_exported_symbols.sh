@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # check_exported_symbols.sh LIBRARY
-# The shared board library exports what its installed headers declare, under
-# the version ZARBEL_BOARD_1, and nothing of the engine or of the main
-# window's controls, though both are inside it.
+# The shared board library exports what its installed headers mark for
+# export, under the version ZARBEL_BOARD_1: the widget and the few value types
+# with code of their own. Nothing of the engine, the thinking thread or the
+# board's parts, though they are inside it; the main window's controls are not
+# even inside it.
 set -euo pipefail
 lib=$1
 failed=0
@@ -26,36 +28,47 @@ required=(
   '^zarbel::TChessBrd::TChessBrd\(QWidget\*'
   '^zarbel::TChessBrd::staticMetaObject(@|$)'
   '^zarbel::TChessBrd::qt_metacall\('
+  '^zarbel::TChessBrd::PaintBoard\(\)'
   '^vtable for zarbel::TChessBrd(@|$)'
   '^typeinfo for zarbel::TChessBrd(@|$)'
   '^typeinfo name for zarbel::TChessBrd(@|$)'
+  '^typeinfo for zarbel::TObject(@|$)'
   '^non-virtual thunk to zarbel::TChessBrd::~TChessBrd\(\)'
-  '^zarbel::ChessGame::ChessGame\('
-  '^typeinfo for zarbel::UiDispatcher(@|$)'
-  '^zarbel::ToQFont\(zarbel::TFont const&\)'
+  '^zarbel::TFont::PixelHeight\(\)'
   '^zarbel::BoardLibraryVersion\(\)'
 )
 for pattern in "${required[@]}"; do
   grep -Eq "$pattern" <<<"$exported" || fail "not exported: $pattern"
 done
 
-# Inside the library but not declared in any installed header: each must be
-# there (or the check would prove nothing) and must not be exported, not
-# even as a vtable, typeinfo or a template argument.
+# Inside the library but not in any installed header: each must be there (or
+# the check would prove nothing) and must not be exported, not even as a
+# vtable, typeinfo or a template argument.
 hidden=(
   'zarbel::engine::'
-  'zarbel::TRadioGroup'
-  'zarbel::TListBox'
-  'zarbel::TSpinEdit'
-  'zarbel::TBitBtn'
+  'zarbel::ChessGame::'
+  'zarbel::TChessThread::'
+  'zarbel::ThinkingControl::'
+  'zarbel::TChessBrdPrivate::'
+  'zarbel::BoardPainter::'
+  'zarbel::DragInput::'
+  'zarbel::MoveAnimator::'
+  'zarbel::EngineLink::'
   'zarbel::DragService'
   'zarbel::MakeEngineSearcher\('
   'zarbel::IsLegalMove\('
+  'zarbel::ToQFont\('
 )
 for pattern in "${hidden[@]}"; do
   grep -Eq "$pattern" <<<"$everything" || fail "not in the library at all: $pattern"
   leaked=$(grep -E "$pattern" <<<"$exported" || true)
   [ -z "$leaked" ] || fail_list "exported but private: $pattern" "$leaked"
+done
+
+# The main window's controls are no part of the board: not even inside it.
+for pattern in 'zarbel::TRadioGroup' 'zarbel::TListBox' 'zarbel::TSpinEdit' 'zarbel::TBitBtn'; do
+  inside=$(grep -E "$pattern" <<<"$everything" || true)
+  [ -z "$inside" ] || fail_list "inside the library: $pattern" "$inside"
 done
 
 # Every export is ours and carries the library's version.

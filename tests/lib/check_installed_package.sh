@@ -21,7 +21,11 @@ libdir=$(dirname "$lib")
 [ -L "$libdir/libzarbel_board.so" ] || { echo "no libzarbel_board.so for the linker" >&2; exit 1; }
 soname=$(objdump -p "$lib" | awk '$1 == "SONAME" {print $2}')
 [ "$soname" = libzarbel_board.so.1 ] || { echo "soname is '$soname'" >&2; exit 1; }
-[ -f "$prefix/include/zarbel/board/chess_brd.h" ] || { echo "board header missing" >&2; exit 1; }
+[ -f "$prefix/include/zarbelschach/chess_brd.h" ] || { echo "board header missing" >&2; exit 1; }
+[ -f "$prefix/include/ZarbelSchach/TChessBrd" ] || { echo "forwarding header missing" >&2; exit 1; }
+# Nothing of the engine, the thread or the board's parts is installed.
+private=$(find "$prefix/include" -type f | grep -E 'engine|thread/|chess_game|board_painter|drag_input|_p\.h' || true)
+[ -z "$private" ] || { echo "private headers installed:"$'\n'"$private" >&2; exit 1; }
 
 # The package is found in the prefix only: no user package registry, and the
 # build tree is nowhere on the search path.
@@ -30,6 +34,17 @@ cmake -S "$consumer" -B "$prefix/consumer-build" -G Ninja \
   -DZARBEL_EXAMPLE_DIR="$example" \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_BUILD_TYPE=Release
 cmake --build "$prefix/consumer-build" -j 2
+
+# The same with clang, where it is installed: the headers are clean there too.
+if command -v clang++ >/dev/null; then
+  CXX=clang++ cmake -S "$consumer" -B "$prefix/consumer-clang" -G Ninja \
+    -DCMAKE_PREFIX_PATH="$prefix" -DZARBEL_PREFIX="$prefix" \
+    -DZARBEL_EXAMPLE_DIR="$example" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$prefix/consumer-clang" -j 2
+  QT_QPA_PLATFORM=offscreen "$prefix/consumer-clang/subclass"
+fi
+QT_QPA_PLATFORM=offscreen "$prefix/consumer-build/subclass"
 
 program="$prefix/consumer-build/example/two_players"
 [ -x "$program" ] || { echo "the example was not built" >&2; exit 1; }

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cstdint>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 inline void VerifyEditorValuesOfSecondBoard(const zarbel::TChessBrd& board) {
   using namespace zarbel;

@@ -15,7 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+#include "board/chess_brd_p.h"
 #include "form_expectations.h"
 
 using namespace zarbel;
@@ -61,7 +62,7 @@ class TstDesignerPlugin : public QObject {
   void widgetBoxEntry() {
     QCOMPARE(plugin_->name(), QStringLiteral("zarbel::TChessBrd"));
     QCOMPARE(plugin_->group(), QStringLiteral("Zarbel Schach"));
-    QCOMPARE(plugin_->includeFile(), QStringLiteral("board/chess_brd.h"));
+    QCOMPARE(plugin_->includeFile(), QStringLiteral("zarbelschach/chess_brd.h"));
     QVERIFY(!plugin_->isContainer());
     QVERIFY(!plugin_->icon().isNull());
     QVERIFY(!plugin_->toolTip().isEmpty());
@@ -80,12 +81,12 @@ class TstDesignerPlugin : public QObject {
     QVERIFY(board != nullptr);
     QCOMPARE(board->parentWidget(), &form);
     QVERIFY(board->DesignMode());
-    QCOMPARE(board->Engine(), nullptr);
+    QCOMPARE(Inside(*board).Engine(), nullptr);
     int paints = 0;
     board->OnPaint = [&paints](TObject*) { ++paints; };
     QVERIFY(widget->setProperty("ComputerPlaysWhite", true));
     board->PaintBoard();
-    QCOMPARE(board->Engine(), nullptr);
+    QCOMPARE(Inside(*board).Engine(), nullptr);
     QVERIFY(!board->Thinking());
     QCOMPARE(paints, 0);
   }

@@ -2,7 +2,8 @@
 // boards' properties through their setters and the boards play as usual.
 #include <QTest>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+#include "board/chess_brd_p.h"
 #include "form_expectations.h"
 #include "ui_two_boards.h"
 
@@ -28,8 +29,8 @@ class TstForm : public QObject {
     QCOMPARE(second->BorderColor().Value(), 65535u);
     // Outside Designer the boards play: each has its engine thread.
     QVERIFY(!first->DesignMode());
-    QVERIFY(first->Engine() != nullptr);
-    QVERIFY(second->Engine() != nullptr);
+    QVERIFY(Inside(*first).Engine() != nullptr);
+    QVERIFY(Inside(*second).Engine() != nullptr);
   }
 
   // The second board's values come in every form a form designer writes:

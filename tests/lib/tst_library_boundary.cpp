@@ -5,9 +5,10 @@
 #include <QResizeEvent>
 #include <QTest>
 #include <QVariant>
+#include <cstddef>
 #include <memory>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 
 using namespace zarbel;
 
@@ -63,6 +64,15 @@ class LibraryBoundaryTest : public QObject {
     QCOMPARE(board.property(name.constData()), value);
   }
 
+  // What a program compiled against the headers lays out: the widget, the
+  // events' sender base, one pointer to the private side and one reference
+  // per event. Nothing of the game, the engine or the board's parts, so
+  // their fields can change within one major version.
+  void layoutIsTheWidgetAPointerAndTheEvents() {
+    constexpr std::size_t kEvents = 21;
+    QCOMPARE(sizeof(TChessBrd), sizeof(QWidget) + sizeof(TObject) + (1 + kEvents) * sizeof(void*));
+  }
+
   void derivedBoardIsABoard() {
     auto owned = std::make_unique<CountingBoard>();
     CountingBoard& board = *owned;
@@ -71,12 +81,14 @@ class LibraryBoundaryTest : public QObject {
     QVERIFY(board.inherits("zarbel::TChessBrd"));
     QCOMPARE(board.metaObject(), &TChessBrd::staticMetaObject);
 
-    // Through the other bases the calls reach the library's code.
-    auto* view = dynamic_cast<GameView*>(object);
-    QVERIFY(view != nullptr);
+    // The events' sender is the board; the game's internal roles are not
+    // bases of the widget. Its calls reach the library's code.
+    auto* sender = dynamic_cast<TObject*>(object);
+    QVERIFY(sender != nullptr);
+    QCOMPARE(dynamic_cast<TChessBrd*>(sender), &board);
     board.SetAnimationDelay(7);
-    QCOMPARE(view->AnimationDelay(), 7);
-    view->PaintBoard();
+    QCOMPARE(board.AnimationDelay(), 7);
+    board.PaintBoard();
 
     // Qt calls the override made here.
     board.show();

@@ -13,7 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+#include "board/chess_brd_p.h"
 #include "engine/thread/chess_thread.h"
 #include "engine/thread/thread_priority.h"
 
@@ -36,7 +37,7 @@ struct Harness {
     window->resize(400, 400);
     board = new TChessBrd(window.get(), designMode);
     board->OnLegalMove = [this](TObject*, Square from, Square to) {
-      const bool byEngine = board->Engine() && board->Engine()->InHandOver();
+      const bool byEngine = Inside(*board).Engine() && Inside(*board).Engine()->InHandOver();
       moves.push_back({from, to, board->Thinking(), byEngine});
       if (onLegalMove) onLegalMove();
     };
@@ -48,7 +49,7 @@ struct Harness {
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
   }
-  TChessThread& Engine() { return *board->Engine(); }
+  TChessThread& Engine() { return *Inside(*board).Engine(); }
   State EngineState() { return Engine().CurrentState(); }
   int EngineMoves() const {
     int n = 0;
@@ -100,7 +101,7 @@ class BoardEngineTest : public QObject {
  private slots:
   void engineWaitsForTheFirstPaint() {
     Harness h;
-    QVERIFY(h.board->Engine() != nullptr);
+    QVERIFY(Inside(*h.board).Engine() != nullptr);
     QTest::qWait(50);
     QCOMPARE(h.EngineState(), State::Created);
     QCOMPARE(h.Engine().SearchCount(), 0u);
@@ -120,7 +121,7 @@ class BoardEngineTest : public QObject {
     h.board->SetComputerPlaysWhite(true);
     QVERIFY(!h.board->FirstPaintDone());
     QTRY_COMPARE(h.EngineMoves(), 1);
-    QCOMPARE(PieceColorOfLetter(h.board->Game().PieceAt(h.moves[0].to)), kWhitePiece);
+    QCOMPARE(PieceColorOfLetter(Inside(*h.board).Game().PieceAt(h.moves[0].to)), kWhitePiece);
   }
 
   void answersAPersonsMoveOnBoardSquares() {
@@ -134,7 +135,7 @@ class BoardEngineTest : public QObject {
     QVERIFY(!answer.thinking);
     QVERIFY(SquareNumber(answer.from) >= 1 && SquareNumber(answer.from) <= 64);
     QVERIFY(SquareNumber(answer.to) >= 1 && SquareNumber(answer.to) <= 64);
-    QCOMPARE(PieceColorOfLetter(h.board->Game().PieceAt(answer.to)), kBlackPiece);
+    QCOMPARE(PieceColorOfLetter(Inside(*h.board).Game().PieceAt(answer.to)), kBlackPiece);
     QVERIFY(h.board->WhiteToMove());
     QVERIFY(h.SettlesAsleep());
   }
@@ -203,7 +204,7 @@ class BoardEngineTest : public QObject {
     h.board->SetComputerPlaysBlack(true);
     QVERIFY(h.SettlesAsleep(120000));
 
-    const ChessGame& game = h.board->Game();
+    const ChessGame& game = Inside(*h.board).Game();
     QVERIFY(game.IsThreefoldRepetition() || !game.HasLegalMove());
     const auto searches = h.Engine().SearchCount();
     const auto played = h.moves.size();
@@ -361,7 +362,7 @@ class BoardEngineTest : public QObject {
 
   void designModeHasNoEngine() {
     Harness h(/*designMode=*/true);
-    QVERIFY(h.board->Engine() == nullptr);
+    QVERIFY(Inside(*h.board).Engine() == nullptr);
     QVERIFY(h.Show());
     h.board->SetComputerPlaysWhite(true);
     h.board->SetComputerPlaysBlack(true);

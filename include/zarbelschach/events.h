@@ -7,8 +7,8 @@
 #include <functional>
 #include <utility>
 
-#include "game/square.h"
-#include "game/tobject.h"
+#include <zarbelschach/square.h>
+#include <zarbelschach/tobject.h>
 
 namespace zarbel {
 

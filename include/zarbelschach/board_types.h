@@ -4,9 +4,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "game/tobject.h"
-#include "toolkit/cursors.h"
-#include "toolkit/input_types.h"
+#include <zarbelschach/cursors.h>
+#include <zarbelschach/input_types.h>
+#include <zarbelschach/tobject.h>
 
 namespace zarbel {
 

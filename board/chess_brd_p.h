@@ -1,0 +1,162 @@
+// The board widget's private side: its state and the parts that do its work.
+// Never installed; a program using the library sees only one pointer to it,
+// so fields can be added here without changing what such a program sees.
+// Tests and benchmarks of this tree reach a board's parts through Inside().
+#pragma once
+
+#include <zarbelschach/chess_brd.h>
+#include <array>
+
+#include "board/board_geometry.h"
+#include "board/board_painter.h"
+#include "board/drag_input.h"
+#include "board/engine_link.h"
+#include "board/move_animator.h"
+#include "board/piece_image_list.h"
+#include "board/piece_sets.h"
+#include "game/chess_game.h"
+#include "game/game_view.h"
+#include "game/thinking_switch.h"
+#include "toolkit/drag_client.h"
+#include "toolkit/floating_image.h"
+
+namespace zarbel {
+
+/// Everything a TChessBrd holds. It is the game's view and thinking switch
+/// and the drag service's client, roles the widget itself does not show to
+/// programs. Members are listed in the order they are built: each part is
+/// made from those above it; the engine is made last and ended first.
+class TChessBrdPrivate final : public GameView, public ThinkingSwitch, public DragClient {
+ public:
+  TChessBrdPrivate(TChessBrd& board, bool designMode);
+
+  /// The private side of `board`.
+  static TChessBrdPrivate& Of(TChessBrd& board) { return *board.d; }
+  static const TChessBrdPrivate& Of(const TChessBrd& board) { return *board.d; }
+
+  // ---- GameView: what the game model asks of the picture.
+  void PaintBoard() override { q.PaintBoard(); }
+  void PaintSquare(Square sq) override { painter.PaintSquare(sq); }
+  void DrawPiece(Square sq, char letter) override { painter.DrawPiece(sq, letter); }
+  void DrawGridLines() override { painter.DrawGridLines(); }
+  void AnimateMove(Square from, Square to, int delay) override {
+    animator.AnimateMove(from, to, delay);
+  }
+  Square DragFromSquare() const override { return input.DragFromSquare(); }
+  Square DropSquare() const override { return input.DropSquare(); }
+  bool AnimateMoves() const override { return animator.AnimateMoves(); }
+  int AnimationDelay() const override { return animator.AnimationDelay(); }
+
+  // ---- ThinkingSwitch.
+  void StopThinking() override { engine.StopThinking(); }
+  void ResumeThinking() override { engine.ResumeThinking(); }
+
+  // ---- DragClient: the drag service's calls, handed to the mouse input.
+  QWidget* DragWidget() override { return &q; }
+  void DragCompletePress(int x, int y) override { input.CompletePress(x, y); }
+  void DragStarted() override { input.Started(); }
+  void DragCanceled() override { input.HandleDragCancel(); }
+  void DragEnded(DragClient* target, int x, int y) override {
+    input.Ended(DragInput::ObjectOf(target), x, y);
+  }
+  TCursor DragCursorShape() const override { return input.DragCursor(); }
+  void DragOver(DragClient* source, int x, int y, TDragState state, bool& accept) override {
+    input.HandleDragOver(DragInput::ObjectOf(source), x, y, state, accept);
+  }
+  void DragDrop(DragClient* source, int x, int y) override {
+    input.HandleDragDrop(DragInput::ObjectOf(source), x, y);
+  }
+
+  // ---- What tests and benchmarks of this tree look at or drive directly.
+  ChessGame& Game() { return game; }
+  const ChessGame& Game() const { return game; }
+  /// The thinking thread; null in design mode.
+  TChessThread* Engine() const { return engine.Engine(); }
+  /// Run by the engine at the end of each cycle.
+  void ThinkingFinished() { engine.ThinkingFinished(); }
+  const PieceSets& Pieces() const { return pieces; }
+  const PieceImageList& PieceImages() const { return pieces.Images(); }
+  const QImage& StandardPieceBitmap() const { return pieces.StandardPieceBitmap(); }
+  const std::array<std::array<int, 6>, 2>& PieceImageTable() const {
+    return pieces.PieceImageTable();
+  }
+  void LoadStandardSet() { pieces.LoadStandardSet(); }
+  void BuildPieceImages() { pieces.BuildPieceImages(); }
+  /// Where the surface's logical pixels lie in its device pixels.
+  const DeviceGrid& SurfaceGrid() const { return painter.Grid(); }
+  /// The piece image floating above the board during a drag or slide.
+  const FloatingImage& FloatingPieceImage() const { return floating; }
+  /// The pointer shape to go back to when a drag or resize ends.
+  TCursor SavedCursor() const { return input.SavedCursor(); }
+  ///@{
+  /// The board's mouse handling in widget coordinates, as the widget's mouse
+  /// events and the drag service call it; each first raises the matching
+  /// event, then does the board's own work.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    input.HandleMouseDown(button, shift, x, y);
+  }
+  void HandleMouseMove(TShiftState shift, int x, int y) { input.HandleMouseMove(shift, x, y); }
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    input.HandleMouseUp(button, shift, x, y);
+  }
+  void HandleDragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+    input.HandleDragOver(source, x, y, state, accept);
+  }
+  void HandleDragDrop(TObject* source, int x, int y) { input.HandleDragDrop(source, x, y); }
+  void HandleDragCancel() { input.HandleDragCancel(); }
+  ///@}
+  ///@{
+  /// The slides of a move, in the containing window's coordinates.
+  void SlideHorizontal(int x1, int x2, int delay, int y) {
+    animator.SlideHorizontal(x1, x2, delay, y);
+  }
+  void SlideVertical(int y1, int y2, int delay, int x) { animator.SlideVertical(y1, y2, delay, x); }
+  void SlideStraight(int x1, int y1, int x2, int y2, int delay) {
+    animator.SlideStraight(x1, y1, x2, y2, delay);
+  }
+  ///@}
+
+  /// The square size follows the mean of width and height; a size without
+  /// room for squares keeps squares of size 0 and paints the frame only.
+  void NormaliseSize();
+  /// Like the platform's paint request: it comes later, once, however many
+  /// size changes happened meanwhile.
+  void ScheduleFullPaint();
+
+  TChessBrd& q;
+  const bool designMode;
+  ChessGame game;
+  /// The events of the widget side; the input raises them.
+  TNotifyEvent onClick;
+  TNotifyEvent onDblClick;
+  TDragDropEvent onDragDrop;
+  TDragOverEvent onDragOver;
+  TEndDragEvent onEndDrag;
+  TStartDragEvent onStartDrag;
+  TMouseEvent onMouseDown;
+  TMouseMoveEvent onMouseMove;
+  TMouseEvent onMouseUp;
+
+  BoardGeometry geometry;
+  PieceSets pieces;
+  BoardPainter painter{q, geometry, pieces, game};
+  FloatingImage floating;
+  MoveAnimator animator{q, floating, geometry, pieces, game};
+  bool firstPaintDone = false;
+  bool paintScheduled = false;
+  bool shownOnce = false;
+  /// The engine: made after everything it reads, ended first by the board's
+  /// destructor. The mouse input reads from it whether the engine thinks.
+  EngineLink engine{game, q};
+  DragInput input;
+};
+
+/// The private side of a board, for this tree's tests and benchmarks.
+inline TChessBrdPrivate& Inside(TChessBrd& board) {
+  return TChessBrdPrivate::Of(board);
+}
+inline const TChessBrdPrivate& Inside(const TChessBrd& board) {
+  return TChessBrdPrivate::Of(board);
+}
+
+}  // namespace zarbel
