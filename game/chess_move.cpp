@@ -56,8 +56,7 @@ ChessPosition PositionAfter(const ChessPosition& position, const ChessMove& move
 
 std::string GameError::Text() const {
   if (moveNumber <= 0) return reason;
-  return "move " + std::to_string(moveNumber) + (white ? ". " : "... ") + moveText + ": " +
-         reason;
+  return "move " + std::to_string(moveNumber) + (white ? ". " : "... ") + moveText + ": " + reason;
 }
 
 }  // namespace zarbel

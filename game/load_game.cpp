@@ -29,10 +29,12 @@ bool IsPromotionLetter(char c) {
          c == 'n';
 }
 
-// The move as an error names it: SAN where it is legal on the board, else
-// its squares ("e7e8q").
+// The move as an error names it: SAN where it is legal on the board and
+// complete, else its squares ("e7e8", "e7e8K").
 std::string MoveText(const ChessPosition& position, const ChessMove& move) {
-  std::string text = ToSan(position, move);
+  const bool promotionUnnamed =
+      IsPromotion(position, move.from, move.to) && !IsPromotionLetter(move.promotion);
+  std::string text = promotionUnnamed ? "" : ToSan(position, move);
   if (!text.empty()) return text;
   text = SquareName(move.from) + SquareName(move.to);
   if (move.promotion != '\0') text += move.promotion;

@@ -59,7 +59,7 @@ class PgnReader {
   // Where the moves read so far have led.
   ChessPosition position_;
   int moveNumber_ = 1;
-  int items_ = 0;  // tag pairs and movetext tokens read
+  int items_ = 0;                                 // tag pairs and movetext tokens read
   std::map<std::string, int, std::less<>> seen_;  // squares -> occurrences
 };
 
@@ -75,7 +75,9 @@ std::optional<GameError> PgnReader::SkipSpaceAndComments() {
     } else if (c == '{') {
       const int opened = line_;
       while (!AtEnd() && Peek() != '}') Advance();
-      if (AtEnd()) return GameError{0, true, "", "line " + std::to_string(opened) + ": a comment is never closed"};
+      if (AtEnd())
+        return GameError{0, true, "",
+                         "line " + std::to_string(opened) + ": a comment is never closed"};
       Advance();
     } else {
       break;
@@ -85,6 +87,11 @@ std::optional<GameError> PgnReader::SkipSpaceAndComments() {
 }
 
 std::optional<GameError> PgnReader::ReadTag(std::string& name, std::string& value) {
+  // Errors name the line where the tag pair began.
+  const int opened = line_;
+  auto bad = [opened](std::string reason) {
+    return GameError{0, true, "", "line " + std::to_string(opened) + ": " + std::move(reason)};
+  };
   Advance();  // "["
   while (!AtEnd() && IsSpace(Peek())) Advance();
   while (!AtEnd() && (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '_')) {
@@ -92,25 +99,26 @@ std::optional<GameError> PgnReader::ReadTag(std::string& name, std::string& valu
     Advance();
   }
   while (!AtEnd() && IsSpace(Peek())) Advance();
-  if (name.empty() || AtEnd() || Peek() != '"') return AtLine("a tag pair must be [Name \"value\"]");
+  if (name.empty() || AtEnd() || Peek() != '"') return bad("a tag pair must be [Name \"value\"]");
   Advance();
   while (!AtEnd() && Peek() != '"') {
     if (Peek() == '\\' && pos_ + 1 < text_.size()) Advance();
     value += Peek();
     Advance();
   }
-  if (AtEnd()) return AtLine("a tag value is never closed");
+  if (AtEnd()) return bad("a tag value is never closed");
   Advance();
   while (!AtEnd() && IsSpace(Peek())) Advance();
-  if (AtEnd() || Peek() != ']') return AtLine("a tag pair must end with ]");
+  if (AtEnd() || Peek() != ']') return bad("a tag pair must end with ]");
   Advance();
   return std::nullopt;
 }
 
 std::optional<GameError> PgnReader::ReadTags(PgnTags& tags, std::string& fen) {
   const std::map<std::string_view, std::string*> roster = {
-      {"Event", &tags.event}, {"Site", &tags.site},   {"Date", &tags.date},  {"Round", &tags.round},
-      {"White", &tags.white}, {"Black", &tags.black}, {"Result", &tags.result}};
+      {"Event", &tags.event},  {"Site", &tags.site},   {"Date", &tags.date},
+      {"Round", &tags.round},  {"White", &tags.white}, {"Black", &tags.black},
+      {"Result", &tags.result}};
   while (true) {
     if (auto error = SkipSpaceAndComments()) return error;
     if (AtEnd() || Peek() != '[') return std::nullopt;
@@ -184,7 +192,8 @@ std::optional<GameError> PgnReader::ReadMovetext(PgnGame& game) {
     if (auto error = ReadMove(token, game)) return error;
   }
   if (depth > 0) {
-    return GameError{0, true, "", "line " + std::to_string(variationLine) + ": a variation is never closed"};
+    return GameError{0, true, "",
+                     "line " + std::to_string(variationLine) + ": a variation is never closed"};
   }
   return std::nullopt;
 }

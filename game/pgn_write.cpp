@@ -1,5 +1,4 @@
 // Writing one game as PGN, and taking the game out of a ChessGame's record.
-
 #include "game/fen.h"
 #include "game/pgn.h"
 #include "game/rules.h"

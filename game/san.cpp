@@ -95,7 +95,8 @@ bool SplitParts(std::string_view text, SanParts& parts) {
     text.remove_prefix(1);
   }
   // A promotion letter follows the target's rank digit, with or without "=".
-  if (text.size() >= 2 && kPromotionPieces.find(UpperAscii(text.back())) != std::string_view::npos &&
+  if (text.size() >= 2 &&
+      kPromotionPieces.find(UpperAscii(text.back())) != std::string_view::npos &&
       (IsRank(text[text.size() - 2]) || text[text.size() - 2] == '=')) {
     parts.promotion = UpperAscii(text.back());
     text.remove_suffix(1);
