@@ -15,8 +15,12 @@ bool IsResultToken(std::string_view text) {
 
 // Tag values go between quotes on one line: quotes and backslashes are
 // escaped, line breaks and other control characters become blanks.
+// (Built by appending: GCC 12 at -O3 warns falsely, -Wrestrict, about
+// operator+ of a literal and a short string.)
 std::string TagLine(std::string_view name, std::string_view value) {
-  std::string line = "[" + std::string(name) + " \"";
+  std::string line = "[";
+  line += name;
+  line += " \"";
   for (char c : value) {
     if (c == '"' || c == '\\') line += '\\';
     line += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
@@ -106,13 +110,22 @@ std::optional<std::string> ResultByRules(const PgnGame& game) {
 std::string WritePgn(const PgnGame& game) {
   const Walk walk = WalkGame(game);
   const PgnTags& tags = game.tags;
-  std::string result = ResultOfWalk(walk).value_or(tags.result);
-  if (!IsResultToken(result)) result = "*";
+  const std::optional<std::string> byRules = ResultOfWalk(walk);
+  const std::string_view result = byRules                      ? std::string_view(*byRules)
+                                  : IsResultToken(tags.result) ? std::string_view(tags.result)
+                                                               : std::string_view("*");
 
-  std::string text = TagLine("Event", tags.event) + TagLine("Site", tags.site) +
-                     TagLine("Date", tags.date) + TagLine("Round", tags.round) +
-                     TagLine("White", tags.white) + TagLine("Black", tags.black) +
-                     TagLine("Result", result);
+  std::string text;
+  for (const auto& [name, value] :
+       {std::pair<std::string_view, std::string_view>{"Event", tags.event},
+        {"Site", tags.site},
+        {"Date", tags.date},
+        {"Round", tags.round},
+        {"White", tags.white},
+        {"Black", tags.black},
+        {"Result", result}}) {
+    text += TagLine(name, value);
+  }
   if (!(game.start == ChessPosition::Initial())) {
     text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(game.start));
   }
@@ -127,7 +140,7 @@ std::string WritePgn(const PgnGame& game) {
     AppendWrapped(text, line, walk.sans[k]);
     if (!white) ++moveNumber;
   }
-  AppendWrapped(text, line, result);
+  AppendWrapped(text, line, std::string(result));
   return text + line + "\n";
 }
 

@@ -161,11 +161,20 @@ std::string ToSan(const ChessPosition& position, const ChessMove& move) {
   if (const CastlingRule* rule = CastlingOf(position, made)) {
     san = FileOf(rule->kingTo) == 7 ? "O-O" : "O-O-O";
   } else if (const char piece = UpperAscii(position.At(made.from)); piece == 'P') {
-    if (FileOf(made.from) != FileOf(made.to)) san = SquareName(made.from).substr(0, 1) + "x";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // about operator+ on short strings here.
+    if (FileOf(made.from) != FileOf(made.to)) {
+      san += SquareName(made.from)[0];
+      san += 'x';
+    }
     san += SquareName(made.to);
-    if (made.promotion != '\0') san += std::string("=") + made.promotion;
+    if (made.promotion != '\0') {
+      san += '=';
+      san += made.promotion;
+    }
   } else {
-    san = std::string(1, piece) + Disambiguation(position, made);
+    san += piece;
+    san += Disambiguation(position, made);
     if (position.At(made.to) != kBlank) san += 'x';
     san += SquareName(made.to);
   }

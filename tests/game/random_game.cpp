@@ -48,7 +48,6 @@ PgnGame PlayRandomGame(const ChessPosition& start, std::uint32_t seed,
   (void)game.LoadGame(start, {});
   Lcg random(seed);
   for (int ply = 0; ply < options.maxPlies; ++ply) {
-    if (options.stopWhereCastlingRulesPart && CastlingRulesMayPart(game.CurrentPosition())) break;
     std::vector<ChessMove> legal;
     for (int f = 1; f <= 64; ++f) {
       for (int t = 1; t <= 64; ++t) {
@@ -60,6 +59,11 @@ PgnGame PlayRandomGame(const ChessPosition& start, std::uint32_t seed,
     if (IsPromotion(game.CurrentPosition(), move.from, move.to)) {
       move.promotion = "QRBN"[random.Below(4)];
       game.SetPromotionPiece(move.promotion);
+    }
+    // A capture on a corner keeps the castling in the game's set.
+    if (options.stopWhereCastlingRulesPart &&
+        CastlingRulesMayPart(PositionAfter(game.CurrentPosition(), move))) {
+      break;
     }
     if (!game.DoMove(move.from, move.to)) throw std::logic_error("a legal move was refused");
     out.moves.push_back(move);
