@@ -8,10 +8,13 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/chess_move.h"
 #include "game/chess_position.h"
 #include <zarbelschach/events.h>
 #include "game/game_view.h"
@@ -25,6 +28,11 @@ namespace zarbel {
 /// One row of the game record: the slot of White to move (index 0) and of
 /// Black to move (index 1) for one move number.
 using HistoryRow = std::array<MoveInfo, 2>;
+
+/// The move numbers the record is laid out for (1..256): a game loaded with
+/// LoadGame must end within them. Live play may go on beyond; the record
+/// grows then.
+inline constexpr int kLoadableMoveNumbers = 256;
 
 /// The game model: the position, the rules, the record of the moves played
 /// and the game's events. It paints nothing itself: every change of the
@@ -210,6 +218,21 @@ class ChessGame {
   /// The current position's recorded squares occur at least twice earlier in
   /// the current line (side to move, castling and en passant not compared).
   bool IsThreefoldRepetition() const;
+
+  // ---- Loading a whole game (load_game.cpp).
+  /// Replaces the game with one that begins at `start` and plays `moves`:
+  /// afterwards the record, the position and the move number are those that
+  /// setting up `start` after NewGame (its squares, side, castling set and
+  /// en-passant square) and making each move with MakeMove would give, with
+  /// PromotionPiece set to each move's promotion letter. Every move is first
+  /// played on a separate game; only when all are accepted does this game
+  /// change: StopThinking, the new game, GameOver cleared, one PaintBoard.
+  /// No event is raised and nothing slides; PromotionPiece and the handlers
+  /// stay as they were; thinking is not resumed. Refused, with nothing
+  /// changed and nothing called, when a move is illegal (the repetition rule
+  /// included), lacks or has a needless promotion letter, or would end the
+  /// game beyond move number kLoadableMoveNumbers.
+  std::optional<GameError> LoadGame(const ChessPosition& start, std::span<const ChessMove> moves);
 
   // ---- Sharing with the engine thread.
   /// Every write of the position (squares, side to move, castling set,
