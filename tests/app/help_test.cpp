@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +16,7 @@
 
 #include "app/help_file.h"
 #include "app/help_viewer.h"
+#include "app/window_placement.h"
 
 using namespace zarbel;
 
@@ -248,6 +250,64 @@ class HelpTest : public QObject {
                  qPrintable(items.join(QLatin1Char('|'))));
       }
     }
+  }
+
+  void placeBeside_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1024, 768);
+    const QSize help(680, 440);
+    QTest::newRow("right of it") << QRect(100, 100, 532, 395) << QSize(300, 400) << screen
+                                 << QRect(640, 100, 300, 400);
+    QTest::newRow("just fits on the right")
+        << QRect(0, 0, 336, 395) << help << screen << QRect(344, 0, 680, 440);
+    QTest::newRow("left of it") << QRect(480, 50, 532, 395) << QSize(300, 400) << screen
+                                << QRect(172, 50, 300, 400);
+    QTest::newRow("over it") << QRect(246, 186, 532, 395) << help << screen
+                             << QRect(246, 186, 680, 440);
+    QTest::newRow("over it, pushed back onto the screen")
+        << QRect(600, 400, 532, 395) << help << screen << QRect(344, 328, 680, 440);
+    QTest::newRow("owner above the top")
+        << QRect(100, -50, 532, 395) << QSize(300, 400) << screen << QRect(640, 0, 300, 400);
+    QTest::newRow("larger than the screen")
+        << QRect(100, 100, 532, 395) << QSize(2000, 1000) << screen << QRect(0, 0, 1024, 768);
+    QTest::newRow("second screen") << QRect(1024, 0, 532, 395) << help << QRect(1024, 0, 1280, 1024)
+                                   << QRect(1564, 0, 680, 440);
+    QTest::newRow("second screen, no room beside")
+        << QRect(1100, 700, 532, 395) << help << QRect(1024, 0, 1280, 1024)
+        << QRect(1100, 584, 680, 440);
+  }
+  void placeBeside() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(QRect, room);
+    QFETCH(QRect, placed);
+    QCOMPARE(PlaceBeside(owner, size, room, 8), placed);
+  }
+
+  // Without a window manager (the offscreen platform has none) the viewer
+  // places itself beside its parent, here over it: the screen is too narrow
+  // for either side.
+  void viewerOpensBesideItsParentOnTheScreen() {
+    QWidget owner;
+    owner.setFixedSize(532, 395);
+    const QRect room = owner.screen()->availableGeometry();
+    owner.move(room.left() + (room.width() - 532) / 2, room.top() + 40);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto* viewer = new HelpViewer(&owner);
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    QVERIFY(viewer->isVisible());
+    const QRect placed = viewer->frameGeometry();
+    QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
+    QVERIFY(placed.intersects(owner.frameGeometry()));
+    QCOMPARE(placed.top(), owner.frameGeometry().top());
   }
 
   void viewerWithUnknownContextShowsFirstTopic() {
