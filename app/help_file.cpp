@@ -74,36 +74,48 @@ HelpFile ParseHelpFile(const QByteArray& text) {
   return file;
 }
 
-QString HelpTopicToHtml(const HelpTopic& topic) {
-  QString html = QStringLiteral("<h2>%1</h2>\n").arg(topic.title.toHtmlEscaped());
-  QString paragraph;
-  bool inList = false;
-  auto endParagraph = [&] {
-    if (!paragraph.isEmpty()) html += QStringLiteral("<p>%1</p>\n").arg(paragraph);
-    paragraph.clear();
-  };
-  auto endList = [&] {
-    if (inList) html += QStringLiteral("</ul>\n");
-    inList = false;
-  };
+QList<HelpBlock> HelpTopicBlocks(const HelpTopic& topic) {
+  QList<HelpBlock> blocks;
+  // The block that the next line may continue; none after a blank line.
+  bool open = false;
   for (const QString& rawLine : topic.body.split(QLatin1Char('\n'))) {
     const QString line = rawLine.trimmed();
     if (line.isEmpty()) {
-      endParagraph();
-      endList();
-    } else if (line.startsWith(QStringLiteral("- "))) {
-      endParagraph();
-      if (!inList) html += QStringLiteral("<ul>\n");
-      inList = true;
-      html += QStringLiteral("<li>%1</li>\n").arg(InlineHtml(line.mid(2)));
+      open = false;
+      continue;
+    }
+    if (line.startsWith(QStringLiteral("- "))) {
+      blocks.append({HelpBlock::Kind::Item, line.mid(2).trimmed()});
+      open = true;
+      continue;
+    }
+    // An item goes on only on indented lines, so that a paragraph may follow
+    // a list directly; a paragraph takes every line up to a blank one.
+    const bool indented = rawLine.front().isSpace();
+    const bool continues = open && (blocks.last().kind == HelpBlock::Kind::Paragraph || indented);
+    if (continues) {
+      blocks.last().text += QLatin1Char(' ') + line;
     } else {
-      endList();
-      if (!paragraph.isEmpty()) paragraph += QLatin1Char(' ');
-      paragraph += InlineHtml(line);
+      blocks.append({HelpBlock::Kind::Paragraph, line});
+      open = true;
     }
   }
-  endParagraph();
-  endList();
+  return blocks;
+}
+
+QString HelpTopicToHtml(const HelpTopic& topic) {
+  QString html = QStringLiteral("<h2>%1</h2>\n").arg(topic.title.toHtmlEscaped());
+  bool inList = false;
+  const QList<HelpBlock> blocks = HelpTopicBlocks(topic);
+  for (const HelpBlock& block : blocks) {
+    const bool item = block.kind == HelpBlock::Kind::Item;
+    if (item && !inList) html += QStringLiteral("<ul>\n");
+    if (!item && inList) html += QStringLiteral("</ul>\n");
+    inList = item;
+    html += (item ? QStringLiteral("<li>%1</li>\n") : QStringLiteral("<p>%1</p>\n"))
+                .arg(InlineHtml(block.text));
+  }
+  if (inList) html += QStringLiteral("</ul>\n");
   return html;
 }
 

@@ -8,14 +8,19 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/data_files.h"
+#include "app/window_hints.h"
+#include "app/window_placement.h"
 
 namespace zarbel {
 
 namespace {
 // A help file larger than this is no help file of ours; reading stops there.
 constexpr qint64 kMaxHelpFileSize = 1 << 20;
+// Pixels between the main window and the help beside it.
+constexpr int kGapToOwner = 8;
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
@@ -91,18 +96,21 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
 }
 
 void HelpViewer::PlaceBesideOwner() {
+  // A window manager knows where the screen has room; only without one do we
+  // keep the help from opening over the board at the screen's corner.
+  if (WindowManagerPlacesWindows()) return;
   const QWidget* owner = parentWidget();
   const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
   if (owner == nullptr || screen == nullptr) return;
-  const QRect room = screen->availableGeometry();
-  const QRect main = owner->frameGeometry();
-  // Beside the main window where the screen has room, so that both are seen;
-  // else over the board's side, leaving the control panel free.
-  int x = main.right() + 8;
-  if (x + width() > room.right()) x = main.left() - 8 - width();
-  if (x < room.left()) x = room.left();
-  const int y = qBound(room.top(), main.top(), qMax(room.top(), room.bottom() - height()));
-  move(x, y);
+  // Placed by its frame, whose margins the platform knows once the native
+  // window exists.
+  create();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QRect place = PlaceBeside(owner->frameGeometry(), size() + frameExtra,
+                                  screen->availableGeometry(), kGapToOwner);
+  resize(place.size() - frameExtra);
+  move(place.topLeft());
 }
 
 QString HelpViewer::ShownText() const {

@@ -22,7 +22,9 @@ class HelpViewer : public QWidget {
 
   /// Reads `fileName` (a plain file name, looked up with FindDataFile()) anew,
   /// shows the topic `context` (the first topic when there is none of that
-  /// number) and brings the viewer to the front.
+  /// number) and brings the viewer to the front. A viewer not yet shown opens
+  /// beside its parent (right of it, else left, else over it), wholly on the
+  /// screen; where a window manager places windows, it is left to do so.
   void ShowHelp(const QString& fileName, int context);
 
   /// The number of the topic shown, or 0 when a message is shown instead.

@@ -160,12 +160,80 @@ void BoardPainter::DrawFrames(QPainter& painter) {
   const long long b = geometry_.SizeOfBorder();
   canvasPen_ = lineStyle_;
   ApplyPen(painter, canvasPen_);
+  if (!grid_.IsIdentity()) {
+    DrawDeviceFrames(painter);
+    return;
+  }
   // Both frames are squares of the width's extent.
   const QPoint outer[] = {Pt(0, 0), Pt(w - 1, 0), Pt(w - 1, w - 1), Pt(0, w - 1), Pt(0, 0)};
   for (int i = 0; i < 4; ++i) Line(painter, outer[i], outer[i + 1]);
   const QPoint inner[] = {Pt(b - 1, b - 1), Pt(w - b, b - 1), Pt(w - b, w - b), Pt(b - 1, w - b),
                           Pt(b - 1, b - 1)};
   for (int i = 0; i < 4; ++i) Line(painter, inner[i], inner[i + 1]);
+}
+
+void BoardPainter::DrawDeviceFrames(QPainter& painter) {
+  const QPen pen = painter.pen();
+  if (pen.style() == Qt::NoPen) return;
+  const long long w = widget_.width();
+  const long long b = geometry_.SizeOfBorder();
+  // A logical pixel spans one or two device pixels at a fractional ratio,
+  // while every line is drawn equally thick. Each frame side therefore keeps
+  // its thickness and grows from the edge it guards into the frame's ring:
+  // the outer frame from the surface's edge inwards, the inner one from the
+  // grid's edge outwards. Anchored at the pixels' left or top edges instead,
+  // the right and bottom sides would lose a device pixel past the surface or
+  // to the grid. A wider pen keeps its width in logical pixels, centred as
+  // Line() centres it, and mirrored on the far sides.
+  const int one = grid_.LineWidth();
+  const int thickness =
+      canvasPen_.Width > 1
+          ? std::max(1, static_cast<int>(std::lround(canvasPen_.Width * grid_.Ratio())))
+          : one;
+  const int off = (one - thickness) / 2;
+  const int outerLow = grid_.Map(0) + off;
+  const int outerHigh = grid_.Map(w) - off;
+  FrameRing(painter, QRect(outerLow, outerLow, outerHigh - outerLow, outerHigh - outerLow),
+            thickness);
+  const int innerLow = grid_.Map(b) - off - thickness;
+  const int innerHigh = grid_.Map(w - b) + off + thickness;
+  FrameRing(painter, QRect(innerLow, innerLow, innerHigh - innerLow, innerHigh - innerLow),
+            thickness);
+}
+
+void BoardPainter::FrameRing(QPainter& painter, const QRect& box, int thickness) {
+  if (box.width() <= 0 || box.height() <= 0) return;
+  const int t = std::min({thickness, (box.width() + 1) / 2, (box.height() + 1) / 2});
+  const QPen pen = painter.pen();
+  if (pen.style() == Qt::SolidLine) {
+    // Four runs that do not overlap, so that a mixing pen mode (xor) touches
+    // every pixel once, the corners too.
+    const QRect runs[] = {
+        QRect(box.left(), box.top(), box.width(), t),
+        QRect(box.left(), box.top() + box.height() - t, box.width(), t),
+        QRect(box.left(), box.top() + t, t, box.height() - 2 * t),
+        QRect(box.left() + box.width() - t, box.top() + t, t, box.height() - 2 * t),
+    };
+    for (const QRect& run : runs)
+      if (run.isValid()) painter.fillRect(run, pen.color());
+    return;
+  }
+  // Dashes and dots: a pen as thick as the side through the side's middle.
+  QPen devicePen = pen;
+  devicePen.setWidth(t);
+  devicePen.setCapStyle(Qt::FlatCap);
+  painter.save();
+  painter.setPen(devicePen);
+  const double half = t / 2.0;
+  const double left = box.left();
+  const double top = box.top();
+  const double right = box.left() + box.width();
+  const double bottom = box.top() + box.height();
+  painter.drawLine(QPointF(left, top + half), QPointF(right, top + half));
+  painter.drawLine(QPointF(right - half, top + t), QPointF(right - half, bottom - t));
+  painter.drawLine(QPointF(right, bottom - half), QPointF(left, bottom - half));
+  painter.drawLine(QPointF(left + half, bottom - t), QPointF(left + half, top + t));
+  painter.restore();
 }
 
 void BoardPainter::DrawLabels() {
@@ -183,7 +251,12 @@ void BoardPainter::DrawLabels() {
     ring -= QRegion(BoardGeometry::RectBetween(b, b, w - b, h - b));
   painter.setClipRegion(ring);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setFont(ToQFont(coordFont_));
+  QFont font = ToQFont(coordFont_);
+  // Above one device pixel per logical pixel the letters are tall enough on
+  // the device to be smoothed without blurring; unsmoothed they are jagged
+  // at fractional ratios. At ratio 1 they stay crisp.
+  if (!grid_.IsIdentity()) font.setStyleStrategy(QFont::PreferAntialias);
+  painter.setFont(font);
   painter.setPen(ToQColor(coordFont_.Color));
   const QFontMetrics metrics = painter.fontMetrics();
   const int ascent = metrics.ascent();

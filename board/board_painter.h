@@ -93,6 +93,12 @@ class BoardPainter {
   void DrawLabels();
   /// The frames of PaintBorder with the pen set up from `pen`.
   void DrawFrames(QPainter& painter);
+  /// The frames on a surface of more than one device pixel per logical
+  /// pixel: every side equally thick.
+  void DrawDeviceFrames(QPainter& painter);
+  /// The four sides of `box` (device pixels), each `thickness` thick inside
+  /// it, in the painter's pen colour and style.
+  void FrameRing(QPainter& painter, const QRect& box, int thickness);
   void DrawLines(QPainter& painter);
   /// A line of the pen's width from `from` towards `to` without `to` itself;
   /// lines run along a row or a column.

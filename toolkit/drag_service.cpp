@@ -15,6 +15,19 @@ namespace {
 // pending drag becomes active, so that a plain click never drags.
 constexpr int kDragThreshold = 5;
 
+// Whether a grab is needed and granted for the pointer of an ordinary
+// window. Where it is not, the drag still sees every pointer event: Qt sends
+// the mouse to the pressed widget until the release, and the platform sends
+// it to the pressed window even outside it. Platforms without a pointer of
+// their own (offscreen, minimal) cannot grab; a Wayland compositor grants a
+// grab only to popups and Qt warns on each other attempt, while the
+// compositor's implicit grab already holds the pointer from press to release.
+bool PlatformGrabsForWindows() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal") &&
+         !platform.startsWith(QLatin1String("wayland"));
+}
+
 QPointer<DragService>& TheInstance() {
   static QPointer<DragService> instance;
   return instance;
@@ -52,11 +65,7 @@ void DragService::BeginDrag(DragClient* source, Qt::MouseButton button, QPoint l
       return;
     }
   }
-  // Platforms without a pointer of their own (offscreen, minimal) cannot
-  // grab; Qt still sends the mouse to the source while a button is held.
-  if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
-      QGuiApplication::platformName() != QLatin1String("minimal"))
-    sourceWidget_->grabMouse();
+  if (PlatformGrabsForWindows()) sourceWidget_->grabMouse();
   source->DragStarted();
   if (!sourceWidget_ && source_ == source) Finish();
 }

@@ -17,8 +17,10 @@ namespace zarbel {
 //
 // A drag begins deferred: it becomes active only once the pointer has moved
 // 5 pixels or more from the press point along either axis. While a drag is
-// pending or active the service owns the mouse (a mouse grab on the source
-// and an application event filter): no widget receives mouse events. On each
+// pending or active the service owns the mouse (an application event filter,
+// and a mouse grab on the source where the platform grants one to ordinary
+// windows; on Wayland the press's implicit grab does that work): no widget
+// receives mouse events. On each
 // pointer move of an active drag the control under the pointer receives
 // drag-over calls (leave for the one left, enter for the one reached, then
 // move); the reply to the move call chooses the pointer shape. Only a release

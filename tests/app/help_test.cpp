@@ -6,19 +6,52 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextList>
 
 #include "app/help_file.h"
 #include "app/help_viewer.h"
+#include "app/window_placement.h"
 
 using namespace zarbel;
+
+Q_DECLARE_METATYPE(zarbel::HelpBlock)
 
 namespace {
 QByteArray ReadOurHelpFile() {
   QFile file(QStringLiteral(ZARBEL_TEST_HELP_FILE));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How many paragraphs and list items each topic of our game.HLP holds, as
+// written. A bullet whose second line is read as a paragraph of its own
+// shows up here as one paragraph too many.
+struct TopicShape {
+  int number;
+  int paragraphs;
+  int items;
+};
+constexpr TopicShape kOurTopics[] = {
+    {1, 2, 10}, {2, 2, 6}, {3, 2, 4}, {4, 3, 0},  {5, 2, 0},  {6, 2, 0},
+    {7, 4, 0},  {8, 3, 0}, {9, 4, 4}, {10, 3, 5}, {11, 2, 0},
+};
+
+// A German paragraph starts with a capital, a digit, a quote or a link; one
+// that starts in lower case is the rest of a sentence cut off above it.
+bool StartsLikeASentence(const QString& text) {
+  return !text.isEmpty() && !text.front().isLower();
+}
+
+HelpBlock Item(const char* text) {
+  return {HelpBlock::Kind::Item, QString::fromUtf8(text)};
+}
+HelpBlock Paragraph(const char* text) {
+  return {HelpBlock::Kind::Paragraph, QString::fromUtf8(text)};
 }
 }  // namespace
 
@@ -76,6 +109,70 @@ class HelpTest : public QObject {
                        "</ul>\n<p>last</p>\n"));
   }
 
+  void blocks_data() {
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QList<HelpBlock>>("blocks");
+    QTest::newRow("paragraph lines joined")
+        << QStringLiteral("one\ntwo\n  three") << QList<HelpBlock>{Paragraph("one two three")};
+    QTest::newRow("indented lines continue an item")
+        << QStringLiteral("- one\n  two\n\t three\n- four")
+        << QList<HelpBlock>{Item("one two three"), Item("four")};
+    QTest::newRow("an unindented line after an item is a paragraph")
+        << QStringLiteral("- one\ntwo\n  three")
+        << QList<HelpBlock>{Item("one"), Paragraph("two three")};
+    QTest::newRow("a blank line ends an item")
+        << QStringLiteral("- one\n\n  two") << QList<HelpBlock>{Item("one"), Paragraph("two")};
+    QTest::newRow("a link across a line break")
+        << QStringLiteral("- see {4|the\n  list}") << QList<HelpBlock>{Item("see {4|the list}")};
+    QTest::newRow("blanks only") << QStringLiteral(" \n\t\n") << QList<HelpBlock>{};
+  }
+  void blocks() {
+    QFETCH(QString, body);
+    QFETCH(QList<HelpBlock>, blocks);
+    QCOMPARE(HelpTopicBlocks(HelpTopic{1, QStringLiteral("T"), body}), blocks);
+  }
+
+  void continuedItemHtml() {
+    const HelpTopic topic{1, QStringLiteral("T"), QStringLiteral("- a {2|b\n  c} d\n- e\n\nf\ng")};
+    QCOMPARE(HelpTopicToHtml(topic),
+             QStringLiteral("<h2>T</h2>\n<ul>\n<li>a <a href=\"topic:2\">b c</a> d</li>\n"
+                            "<li>e</li>\n</ul>\n<p>f g</p>\n"));
+  }
+
+  // Every topic of our help file reads as its author wrote it: whole items and
+  // whole paragraphs, in the numbers below, and no line that was meant to go
+  // on with an item left standing as a paragraph.
+  void ourTopicsHaveTheirShape() {
+    const HelpFile file = ParseHelpFile(ReadOurHelpFile());
+    QCOMPARE(file.topics.size(), qsizetype(std::size(kOurTopics)));
+    for (const TopicShape& shape : kOurTopics) {
+      const HelpTopic* topic = file.Find(shape.number);
+      QVERIFY2(topic != nullptr, qPrintable(QString::number(shape.number)));
+      const QString name = QStringLiteral("topic %1").arg(shape.number);
+      int paragraphs = 0;
+      int items = 0;
+      for (const HelpBlock& block : HelpTopicBlocks(*topic)) {
+        const bool item = block.kind == HelpBlock::Kind::Item;
+        (item ? items : paragraphs)++;
+        QVERIFY2(StartsLikeASentence(block.text),
+                 qPrintable(name + QStringLiteral(": ") + block.text));
+        QVERIFY2(!block.text.contains(QStringLiteral("  ")),
+                 qPrintable(name + QStringLiteral(": ") + block.text));
+      }
+      QCOMPARE(std::pair(name, paragraphs), std::pair(name, shape.paragraphs));
+      QCOMPARE(std::pair(name, items), std::pair(name, shape.items));
+
+      // In the file: a line right below an item is an item or indented.
+      bool inItem = false;
+      for (const QString& line : topic->body.split(QLatin1Char('\n'))) {
+        const bool bullet = line.startsWith(QStringLiteral("- "));
+        if (inItem && !line.trimmed().isEmpty() && !bullet)
+          QVERIFY2(line.front().isSpace(), qPrintable(name + QStringLiteral(": ") + line));
+        inItem = bullet || (inItem && !line.trimmed().isEmpty());
+      }
+    }
+  }
+
   void ourHelpFileIsWhole() {
     const HelpFile file = ParseHelpFile(ReadOurHelpFile());
     QVERIFY(file.Find(1) != nullptr);
@@ -117,6 +214,100 @@ class HelpTest : public QObject {
     // A link to a topic the file lacks leaves the topic shown.
     emit browser->anchorClicked(QUrl(QStringLiteral("topic:999")));
     QCOMPARE(viewer.CurrentTopic(), 1);
+  }
+
+  // What the window shows of each topic: the items as the entries of one
+  // list, each whole, and no paragraph that starts mid-sentence.
+  void viewerShowsWholeItems() {
+    QVERIFY(QFile::copy(QStringLiteral(ZARBEL_TEST_HELP_FILE), QStringLiteral("game.HLP")));
+    HelpViewer viewer;
+    viewer.ShowHelp(QStringLiteral("game.HLP"), 1);
+    auto* browser = viewer.findChild<QTextBrowser*>();
+    for (const TopicShape& shape : kOurTopics) {
+      emit browser->anchorClicked(QUrl(QStringLiteral("topic:%1").arg(shape.number)));
+      QCOMPARE(viewer.CurrentTopic(), shape.number);
+      const QString name = QStringLiteral("topic %1").arg(shape.number);
+      QStringList items;
+      QStringList paragraphs;
+      for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty()) continue;
+        (block.textList() != nullptr ? items : paragraphs) << block.text();
+      }
+      // The first block is the topic's title.
+      QCOMPARE(std::pair(name, paragraphs.size()),
+               std::pair(name, qsizetype(shape.paragraphs + 1)));
+      QCOMPARE(std::pair(name, items.size()), std::pair(name, qsizetype(shape.items)));
+      for (const QString& text : std::as_const(paragraphs))
+        QVERIFY2(StartsLikeASentence(text), qPrintable(name + QStringLiteral(": ") + text));
+      for (const QString& text : std::as_const(items))
+        QVERIFY2(StartsLikeASentence(text), qPrintable(name + QStringLiteral(": ") + text));
+      if (shape.number == 2) {
+        // The item the old reader cut in two, whole in one entry.
+        QVERIFY2(items.contains(QStringLiteral(
+                     "Solange Sie die Figur über ein erlaubtes Feld bewegen, zeigt der "
+                     "Mauszeiger das Ziehen an; über einem verbotenen Feld erscheint ein "
+                     "Verbotszeichen.")),
+                 qPrintable(items.join(QLatin1Char('|'))));
+      }
+    }
+  }
+
+  void placeBeside_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen(0, 0, 1024, 768);
+    const QSize help(680, 440);
+    QTest::newRow("right of it") << QRect(100, 100, 532, 395) << QSize(300, 400) << screen
+                                 << QRect(640, 100, 300, 400);
+    QTest::newRow("just fits on the right")
+        << QRect(0, 0, 336, 395) << help << screen << QRect(344, 0, 680, 440);
+    QTest::newRow("left of it") << QRect(480, 50, 532, 395) << QSize(300, 400) << screen
+                                << QRect(172, 50, 300, 400);
+    QTest::newRow("over it") << QRect(246, 186, 532, 395) << help << screen
+                             << QRect(246, 186, 680, 440);
+    QTest::newRow("over it, pushed back onto the screen")
+        << QRect(600, 400, 532, 395) << help << screen << QRect(344, 328, 680, 440);
+    QTest::newRow("owner above the top")
+        << QRect(100, -50, 532, 395) << QSize(300, 400) << screen << QRect(640, 0, 300, 400);
+    QTest::newRow("larger than the screen")
+        << QRect(100, 100, 532, 395) << QSize(2000, 1000) << screen << QRect(0, 0, 1024, 768);
+    QTest::newRow("second screen") << QRect(1024, 0, 532, 395) << help << QRect(1024, 0, 1280, 1024)
+                                   << QRect(1564, 0, 680, 440);
+    QTest::newRow("second screen, no room beside")
+        << QRect(1100, 700, 532, 395) << help << QRect(1024, 0, 1280, 1024)
+        << QRect(1100, 584, 680, 440);
+  }
+  void placeBeside() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(QRect, room);
+    QFETCH(QRect, placed);
+    QCOMPARE(PlaceBeside(owner, size, room, 8), placed);
+  }
+
+  // Without a window manager (the offscreen platform has none) the viewer
+  // places itself beside its parent, here over it: the screen is too narrow
+  // for either side.
+  void viewerOpensBesideItsParentOnTheScreen() {
+    QWidget owner;
+    owner.setFixedSize(532, 395);
+    const QRect room = owner.screen()->availableGeometry();
+    owner.move(room.left() + (room.width() - 532) / 2, room.top() + 40);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto* viewer = new HelpViewer(&owner);
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    QVERIFY(viewer->isVisible());
+    const QRect placed = viewer->frameGeometry();
+    QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                   .arg(placed.x())
+                                                   .arg(placed.y())
+                                                   .arg(placed.width())
+                                                   .arg(placed.height())));
+    QVERIFY(placed.intersects(owner.frameGeometry()));
+    QCOMPARE(placed.top(), owner.frameGeometry().top());
   }
 
   void viewerWithUnknownContextShowsFirstTopic() {

@@ -101,6 +101,9 @@ class DevicePixelsTest : public QObject {
   void texturesAreLaidInLogicalPixels();
   void piecesStandAtTheirSnappedCorner();
   void labelsKeepTheirLogicalSize();
+  void framesAreEquallyThickOnAllSides_data();
+  void framesAreEquallyThickOnAllSides();
+  void labelsAreSmoothedAboveScaleOne();
   void drawingIsNotAStretchedPicture();
   void detailedPicturesAreShownPixelForPixel();
   void dropsLandOnTheirSquares_data();
@@ -330,6 +333,112 @@ void DevicePixelsTest::labelsKeepTheirLogicalSize() {
            qPrintable(QStringLiteral("label %1 device pixels high, the font %2")
                           .arg(labelInk)
                           .arg(referenceInk)));
+}
+
+void DevicePixelsTest::framesAreEquallyThickOnAllSides_data() {
+  QTest::addColumn<int>("penWidth");
+  QTest::addColumn<int>("square");
+  QTest::newRow("one-pixel pen, 40-pixel squares") << 1 << 40;
+  QTest::newRow("one-pixel pen, the main window's 41") << 1 << 41;
+  QTest::newRow("three-pixel pen") << 3 << 41;
+}
+
+// Each side of the outer and of the inner frame, counted across its middle
+// from the edge it guards: as many device pixels of the pen's colour on the
+// right and at the bottom as on the left and at the top.
+void DevicePixelsTest::framesAreEquallyThickOnAllSides() {
+  QFETCH(int, penWidth);
+  QFETCH(int, square);
+  TChessBrd board;
+  ApplyMainWindowSettings(board, QImage(), MakeTestPieceSet(36));
+  board.SetPosition(QString());
+  board.SetSizeOfSquare(square);
+  Settle();
+  board.SetBorderColor(clBlack);
+  board.SetDisplayCoords(CoordSet());
+  TPen red;
+  red.Color = clRed;
+  red.Width = penWidth;
+  board.SetLineStyle(red);
+  const QImage& s = board.Surface();
+  const DeviceGrid& grid = board.SurfaceGrid();
+  const int w = board.width();
+  const int b = board.SizeOfBorder();
+  const int mid = grid.Map(w / 2);
+  const int last = grid.Map(w) - 1;  // the surface's last device pixel
+  QCOMPARE(last, s.width() - 1);
+  // Red pixels in a row from (x, y) on, stepping by (dx, dy).
+  auto run = [&](int x, int y, int dx, int dy) {
+    int n = 0;
+    while (x >= 0 && y >= 0 && x < s.width() && y < s.height() && Px(s, x, y) == Rgb(clRed)) {
+      ++n;
+      x += dx;
+      y += dy;
+    }
+    return n;
+  };
+  const int outer[] = {run(mid, 0, 0, 1), run(last, mid, -1, 0), run(mid, last, 0, -1),
+                       run(0, mid, 1, 0)};
+  const int gridLow = grid.Map(b);
+  const int gridHigh = grid.Map(w - b);
+  const int inner[] = {run(mid, gridLow - 1, 0, -1), run(gridHigh, mid, 1, 0),
+                       run(mid, gridHigh, 0, 1), run(gridLow - 1, mid, -1, 0)};
+  const QString widths = QStringLiteral("outer %1 %2 %3 %4, inner %5 %6 %7 %8")
+                             .arg(outer[0])
+                             .arg(outer[1])
+                             .arg(outer[2])
+                             .arg(outer[3])
+                             .arg(inner[0])
+                             .arg(inner[1])
+                             .arg(inner[2])
+                             .arg(inner[3]);
+  for (int side = 0; side < 4; ++side)
+    QVERIFY2(outer[side] == outer[0] && inner[side] == inner[0], qPrintable(widths));
+  if (penWidth == 1) {
+    // One logical pixel: whole device pixels, as thick as a grid line.
+    QVERIFY2(outer[0] == grid.LineWidth() && inner[0] == grid.LineWidth(), qPrintable(widths));
+  } else {
+    // Centred on the logical line, the wide pen loses part of its width past
+    // the surface's edge and under the grid, the same part on every side.
+    QVERIFY2(outer[0] > grid.LineWidth() && inner[0] == outer[0], qPrintable(widths));
+  }
+  // The frame ring between the two frames keeps the border colour.
+  QCOMPARE(Px(s, mid, grid.Map(b / 2)), Rgb(clBlack));
+  QCOMPARE(Px(s, last - grid.Map(b / 2), mid), Rgb(clBlack));
+}
+
+// The labels' letters: smoothed (pixels between the frame's and the text's
+// colour at their edges) above scale 1, where unsmoothed glyphs are jagged;
+// at scale 1 they stay crisp, two colours only.
+void DevicePixelsTest::labelsAreSmoothedAboveScaleOne() {
+  TChessBrd board;
+  ApplyMainWindowSettings(board, QImage(), MakeTestPieceSet(36));
+  board.SetBorderColor(clBlack);
+  Settle();
+  const QImage& s = board.Surface();
+  const DeviceGrid& grid = board.SurfaceGrid();
+  // The west digits and the north letters, inside the frames.
+  int ink = 0;
+  int blended = 0;
+  for (const QRect& logical : {QRect(2, 26, 20, 8 * 41), QRect(26, 2, 8 * 41, 20)}) {
+    const QRect area = grid.Map(logical);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb p = Px(s, x, y);
+        if (qBlue(p) > 128) ++ink;
+        // Grey: the white text blended into the black frame.
+        if (p != Rgb(clWhite) && p != Rgb(clBlack) && qRed(p) == qBlue(p) && qRed(p) == qGreen(p))
+          ++blended;
+      }
+    }
+  }
+  QVERIFY(ink > 0);
+  if (ExpectedRatio() == 1.0) {
+    QCOMPARE(blended, 0);
+  } else {
+    QVERIFY2(blended >= 16 * 3,
+             qPrintable(QStringLiteral("%1 blended pixels, %2 of ink").arg(blended).arg(ink)));
+  }
 }
 
 void DevicePixelsTest::drawingIsNotAStretchedPicture() {

@@ -1,0 +1,24 @@
+#include "app/window_placement.h"
+
+#include <algorithm>
+
+namespace zarbel {
+
+QRect PlaceBeside(const QRect& owner, QSize size, const QRect& room, int gap) {
+  if (room.isEmpty()) return {owner.topLeft(), size};
+  size = size.boundedTo(room.size());
+  const int rightOf = owner.left() + owner.width() + gap;
+  const int leftOf = owner.left() - gap - size.width();
+  int x = owner.left();
+  if (rightOf + size.width() <= room.left() + room.width()) {
+    x = rightOf;
+  } else if (leftOf >= room.left()) {
+    x = leftOf;
+  }
+  // Over the owner, or beside it at its top: kept inside the room either way.
+  x = std::clamp(x, room.left(), room.left() + room.width() - size.width());
+  const int y = std::clamp(owner.top(), room.top(), room.top() + room.height() - size.height());
+  return {QPoint(x, y), size};
+}
+
+}  // namespace zarbel
