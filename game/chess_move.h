@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/chess_position.h"
-#include "game/square.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 
