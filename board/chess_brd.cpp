@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/drag_service.h"
+#include "toolkit/screen_watch.h"
 
 namespace zarbel {
 
@@ -38,6 +39,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
   resize(geometry_.Side(), geometry_.Side());
+  // On a screen of another ratio everything is redrawn.
+  new ScreenWatch(*this, [this] { ScheduleFullPaint(); });
   game_.ResetGame();
   if (!designMode_) engine_.Start();
 }
@@ -269,12 +272,6 @@ void TChessBrd::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Device pixels of the surface are the widget's device pixels.
   painter.drawImage(0, 0, surface);
-}
-
-bool TChessBrd::event(QEvent* event) {
-  // The window moved to a screen of another ratio: everything is redrawn.
-  if (event->type() == QEvent::ScreenChangeInternal) ScheduleFullPaint();
-  return QWidget::event(event);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* event) {

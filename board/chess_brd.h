@@ -634,7 +634,6 @@ class TChessBrd : public QWidget,
   /// surface, resize and show lead to a full repaint, the mouse goes to the
   /// Handle* operations.
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
