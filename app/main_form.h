@@ -131,8 +131,6 @@ class TForm1 : public QWidget {
   /// Closing the window ends the program's event loop, with every wait
   /// running inside it, at once.
   void closeEvent(QCloseEvent* event) override;
-  /// A new screen may want pictures of another size.
-  bool event(QEvent* event) override;
 
  private:
   void CreateBoard();

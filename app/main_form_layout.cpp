@@ -22,6 +22,7 @@
 #include "app/window_hints.h"
 #include <zarbelschach/chess_brd.h>
 #include "resources/resource_paths.h"
+#include "toolkit/screen_watch.h"
 
 namespace zarbel {
 
@@ -112,6 +113,8 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
   docking->DockRight(Panel1);
   zarbel::AdvertiseFixedSingleBorder(this);
   SetKeyboardOrder();
+  // A new screen may want pictures of another size.
+  new zarbel::ScreenWatch(*this, [this] { UsePicturesFor(devicePixelRatioF()); });
   // Only now do the controls and the board report to the handlers, so that
   // applying the settings above ran none of them.
   ConnectHandlers();
@@ -314,11 +317,6 @@ void TForm1::UsePicturesFor(qreal ratio) {
       PictureForRatio(QString::fromLatin1(zarbel::resources::kMarbleTexture), ratio));
   ChessBrd1->SetCustomPieceSet(
       PictureForRatio(QString::fromLatin1(zarbel::resources::kCustomPieceSet), ratio));
-}
-
-bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::ScreenChangeInternal) UsePicturesFor(devicePixelRatioF());
-  return QWidget::event(event);
 }
 
 }  // namespace zarbel

@@ -11,6 +11,7 @@
 
 #include "board/chess_brd_p.h"
 #include "toolkit/drag_service.h"
+#include "toolkit/screen_watch.h"
 
 namespace zarbel {
 
@@ -73,6 +74,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
   resize(d->geometry.Side(), d->geometry.Side());
+  // On a screen of another ratio everything is redrawn.
+  new ScreenWatch(*this, [this] { d->ScheduleFullPaint(); });
   d->game.ResetGame();
   if (!d->designMode) d->engine.Start();
 }
@@ -277,12 +280,6 @@ void TChessBrd::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Device pixels of the surface are the widget's device pixels.
   painter.drawImage(0, 0, surface);
-}
-
-bool TChessBrd::event(QEvent* event) {
-  // The window moved to a screen of another ratio: everything is redrawn.
-  if (event->type() == QEvent::ScreenChangeInternal) d->ScheduleFullPaint();
-  return QWidget::event(event);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,39 @@
 #include "board/move_animator.h"
 
-#include <QElapsedTimer>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
 namespace zarbel {
+
+namespace {
+
+using StepClock = std::chrono::steady_clock;
+using Tick = std::chrono::milliseconds;
+
+// The millisecond tick a slide is paced by: the steady clock, counted in whole
+// milliseconds.
+StepClock::time_point TickNow() {
+  return std::chrono::floor<Tick>(StepClock::now());
+}
+
+// A step that began at tick `start` lasts until the tick counter has advanced
+// by more than `delay`, so it takes more than `delay` milliseconds. A wake-up
+// that comes a little late shortens the next step instead of lengthening the
+// glide: a slide keeps to (delay + 1) ms per step.
+StepClock::time_point StepDeadline(StepClock::time_point start, int delay) {
+  return start + Tick(static_cast<std::int64_t>(delay) + 1);
+}
+
+// Sleeps until `deadline` without handling any event. The thread gives its
+// core away meanwhile; the loop guards against a wake-up that comes early.
+void SleepUntil(StepClock::time_point deadline) {
+  while (StepClock::now() < deadline) std::this_thread::sleep_until(deadline);
+}
+
+}  // namespace
 
 void MoveAnimator::AnimateMove(Square from, Square to, int delay) {
   if (!floating_.IsActive() && IsBoardSquare(from) && IsBoardSquare(to)) {
@@ -32,14 +60,13 @@ void MoveAnimator::AnimateMove(Square from, Square to, int delay) {
 }
 
 void MoveAnimator::Step(int x, int y, int delay) {
-  QElapsedTimer clock;
-  clock.start();
+  const StepClock::time_point start = TickNow();
   floating_.DragMove(QPoint(x, y));
   floating_.DragShowNolock(true);
-  // No events are handled during a slide: the wait only watches the clock.
-  if (delay > 0) {
-    while (clock.elapsed() <= delay) std::this_thread::yield();
-  }
+  // No events are handled during a slide: the UI thread sleeps until the
+  // step's time is up (the image is already on screen: DragMove repaints
+  // before it returns).
+  if (delay > 0) SleepUntil(StepDeadline(start, delay));
 }
 
 void MoveAnimator::SlideHorizontal(int x1, int x2, int delay, int y) {

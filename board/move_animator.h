@@ -12,7 +12,8 @@ namespace zarbel {
 
 /// The slide of a move: the piece's image floats from one square to the other,
 /// one pixel per step, over the window that holds the board. Points are in
-/// that window's coordinates. No events are handled while a piece slides.
+/// that window's coordinates. No events are handled while a piece slides;
+/// between the steps of a slide with a delay the UI thread sleeps.
 class MoveAnimator {
  public:
   /// `board` is the widget the squares lie on; `floating` is the image it

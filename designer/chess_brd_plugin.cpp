@@ -45,8 +45,13 @@ bool ChessBrdDesignerPlugin::isContainer() const {
   return false;
 }
 
+// Qt Designer hands every custom widget plugin its form editor (initialize)
+// before it asks for a widget; a form loader in a running program (QUiLoader,
+// QFormBuilder) only asks for widgets. So boards made after initialize are
+// being edited on a form, and any other board is a program's own, one that
+// plays.
 QWidget* ChessBrdDesignerPlugin::createWidget(QWidget* parent) {
-  return new TChessBrd(parent, /*designMode=*/true);
+  return new TChessBrd(parent, /*designMode=*/initialized_);
 }
 
 bool ChessBrdDesignerPlugin::isInitialized() const {

@@ -7,8 +7,11 @@
 
 namespace zarbel {
 
-// Puts the board into Qt Designer's widget box. Boards made here are in
-// design mode: no engine thread, no OnPaint, only their properties.
+// Puts the board into Qt Designer's widget box, and makes the boards of forms
+// that a program loads at run time. Boards made for Qt Designer, which
+// initialises the plugin first, are in design mode: no engine thread, no
+// OnPaint, only their properties. Boards made for a form loader (QUiLoader),
+// which never initialises it, play.
 class ChessBrdDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")

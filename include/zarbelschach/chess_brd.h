@@ -545,7 +545,6 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   /// surface, resize and show lead to a full repaint, the mouse goes to the
   /// board's mouse handling.
   void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/main_form.h"
 #include <zarbelschach/chess_brd.h>
@@ -131,8 +132,8 @@ class ScreenRatioTest : public QObject {
     // A screen of the same ratio reads nothing again.
     const qint64 marble = board.BorderBitmap().cacheKey();
     const qint64 pieces = board.CustomPieceSet().cacheKey();
-    QEvent moved(QEvent::ScreenChangeInternal);
-    QCoreApplication::sendEvent(form_.get(), &moved);
+    QWindow* window = form_->windowHandle();
+    emit window->screenChanged(window->screen());
     QCOMPARE(board.BorderBitmap().cacheKey(), marble);
     QCOMPARE(board.CustomPieceSet().cacheKey(), pieces);
     for (const qreal ratio : {ratio_ > 1 ? 1.0 : 2.0, ratio_}) {

@@ -1,6 +1,8 @@
 // Moves that slide across the board: the path of the floating image step by
 // step, and when a move does not slide at all.
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <utility>
 
@@ -62,6 +64,7 @@ class AnimationTest : public QObject {
   void theMoveJustDroppedDoesNotSlide();
   void delaysKeepTheSteps_data();
   void delaysKeepTheSteps();
+  void delayedStepsTakeTheirTimeAndLetNoEventIn();
   void aDragInProgressSuppressesTheSlide();
 };
 
@@ -177,6 +180,38 @@ void AnimationTest::delaysKeepTheSteps() {
   const std::vector<QPoint> shown = f.Slide(Square::B1, Square::C3);
   QCOMPARE(int(shown.size()), 1 + 42 + 83);
   QCOMPARE(shown.back(), f.Corner(Square::C3));
+}
+
+// Each step lasts more than the delay, counted on a millisecond tick: a slide
+// of n steps with delay d lasts at least n * (d + 1) ms less the one tick it
+// may start late in. Nothing the event loop holds is handled meanwhile, though
+// the UI thread waits.
+void AnimationTest::delayedStepsTakeTheirTimeAndLetNoEventIn() {
+  SlideFixture f;
+  QVERIFY(f.Ready());
+  TChessBrd& board = *f.bw.board;
+  const int delay = 2;
+  board.SetAnimationDelay(delay);
+  int handled = 0;
+  bool handledWhileSliding = false;
+  QTimer::singleShot(0, &board, [&] {
+    ++handled;
+    handledWhileSliding = handledWhileSliding || board.FloatingPieceImage().IsActive();
+  });
+  QTimer::singleShot(1, &board, [&] {
+    ++handled;
+    handledWhileSliding = handledWhileSliding || board.FloatingPieceImage().IsActive();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  const std::vector<QPoint> shown = f.Slide(Square::E2, Square::E4);
+  const qint64 elapsedNs = clock.nsecsElapsed();
+  QCOMPARE(int(shown.size()), 84);
+  QCOMPARE(handled, 0);
+  const qint64 leastNs = (83LL * (delay + 1) - 1) * 1000000LL;
+  QVERIFY2(elapsedNs >= leastNs, qPrintable(QStringLiteral("%1 ns").arg(elapsedNs)));
+  QTRY_COMPARE(handled, 2);
+  QVERIFY(!handledWhileSliding);
 }
 
 void AnimationTest::aDragInProgressSuppressesTheSlide() {

@@ -599,9 +599,9 @@ void DevicePixelsTest::aNewScreenRepaintsTheBoard() {
   board.OnPaint = [&paints](TObject*) { ++paints; };
   Settle();
   QCOMPARE(paints, 0);
-  // What Qt sends a widget whose window went to another screen.
-  QEvent moved(QEvent::ScreenChangeInternal);
-  QCoreApplication::sendEvent(&board, &moved);
+  // What Qt's window announces when it went to another screen.
+  QWindow* window = bw.window->windowHandle();
+  emit window->screenChanged(window->screen());
   Settle();
   QCOMPARE(paints, 1);
   QCOMPARE(board.Surface().devicePixelRatio(), board.devicePixelRatioF());
