@@ -19,7 +19,9 @@
 #include <ctime>
 #include <vector>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+
+#include "board/chess_brd_p.h"
 
 using namespace zarbel;
 
@@ -108,8 +110,8 @@ int main(int argc, char* argv[]) {
   }
   // The floating image's widget comes with its first use: a slide of no
   // distance makes it without changing anything.
-  board->AnimateMove(Square::E2, Square::E2, 0);
-  QWidget* image = board->FloatingPieceImage().Widget();
+  Inside(*board).AnimateMove(Square::E2, Square::E2, 0);
+  QWidget* image = Inside(*board).FloatingPieceImage().Widget();
   if (image == nullptr) {
     std::fprintf(stderr, "no floating image\n");
     return 1;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/main_form.h"
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
 #include "tests/app/recording_player.h"
 
 using namespace zarbel;

@@ -196,11 +196,11 @@ void AnimationTest::delayedStepsTakeTheirTimeAndLetNoEventIn() {
   bool handledWhileSliding = false;
   QTimer::singleShot(0, &board, [&] {
     ++handled;
-    handledWhileSliding = handledWhileSliding || board.FloatingPieceImage().IsActive();
+    handledWhileSliding = handledWhileSliding || Inside(board).FloatingPieceImage().IsActive();
   });
   QTimer::singleShot(1, &board, [&] {
     ++handled;
-    handledWhileSliding = handledWhileSliding || board.FloatingPieceImage().IsActive();
+    handledWhileSliding = handledWhileSliding || Inside(board).FloatingPieceImage().IsActive();
   });
   QElapsedTimer clock;
   clock.start();

@@ -361,7 +361,7 @@ void DevicePixelsTest::framesAreEquallyThickOnAllSides() {
   red.Width = penWidth;
   board.SetLineStyle(red);
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   const int w = board.width();
   const int b = board.SizeOfBorder();
   const int mid = grid.Map(w / 2);
@@ -416,7 +416,7 @@ void DevicePixelsTest::labelsAreSmoothedAboveScaleOne() {
   board.SetBorderColor(clBlack);
   Settle();
   const QImage& s = board.Surface();
-  const DeviceGrid& grid = board.SurfaceGrid();
+  const DeviceGrid& grid = Inside(board).SurfaceGrid();
   // The west digits and the north letters, inside the frames.
   int ink = 0;
   int blended = 0;

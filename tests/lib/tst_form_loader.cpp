@@ -12,7 +12,9 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <memory>
 
-#include "board/chess_brd.h"
+#include <zarbelschach/chess_brd.h>
+
+#include "board/chess_brd_p.h"
 
 using namespace zarbel;
 
@@ -40,7 +42,7 @@ class TstFormLoader : public QObject {
     auto* board = form->findChild<TChessBrd*>(QStringLiteral("ChessBrd1"));
     QVERIFY(board != nullptr);
     QVERIFY(!board->DesignMode());
-    QVERIFY(board->Engine() != nullptr);
+    QVERIFY(Inside(*board).Engine() != nullptr);
     QVERIFY(board->ComputerPlaysBlack());
     int paints = 0;
     board->OnPaint = [&paints](TObject*) { ++paints; };
@@ -65,7 +67,7 @@ class TstFormLoader : public QObject {
     auto* board = form->findChild<TChessBrd*>(QStringLiteral("ChessBrd1"));
     QVERIFY(board != nullptr);
     QVERIFY(board->DesignMode());
-    QCOMPARE(board->Engine(), nullptr);
+    QCOMPARE(Inside(*board).Engine(), nullptr);
     // The form's values still arrive; they only start nothing.
     QVERIFY(board->ComputerPlaysBlack());
     QVERIFY(!board->Thinking());
