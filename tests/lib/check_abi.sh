@@ -22,10 +22,13 @@ rc=$?
 set -e
 cat "$prefix/report"
 # abidiff's exit status is a set of bits: 1 an error, 2 a usage error,
-# 4 a change of the interface, 8 an incompatible one.
+# 4 a change of the interface, 8 a change it knows to be incompatible. A
+# class that grows or moves its fields is only "a change" to it, so both
+# fail; what abidiff knows to be harmless (added functions, given
+# --no-added-syms; added non-virtual members) does not set either bit.
 if (( rc & 3 )); then echo "abidiff could not compare (status $rc)" >&2; exit 1; fi
-if (( rc & 8 )); then echo "INCOMPATIBLE change of the binary interface" >&2; exit 1; fi
-if (( rc & 4 )); then echo "compatible changes only"; else echo "binary interface unchanged"; fi
+if (( rc & 12 )); then echo "INCOMPATIBLE change of the binary interface" >&2; exit 1; fi
+echo "binary interface compatible with the baseline"
 
 # Every symbol of the symbols file is still exported (dpkg-gensymbols fails on
 # a lost one at check level 1, as a packager's build does).
