@@ -22,8 +22,8 @@ TChessBrdPrivate::TChessBrdPrivate(TChessBrd& board, bool designMode)
       designMode(designMode),
       game(*this, *this, &board),
       input(board, *this, board,
-            BoardInputEvents{onClick, onDblClick, onDragDrop, onDragOver, onEndDrag, onStartDrag,
-                             onMouseDown, onMouseMove, onMouseUp},
+            BoardInputEvents{board, onClick, onDblClick, onDragDrop, onDragOver, onEndDrag,
+                             onStartDrag, onMouseDown, onMouseMove, onMouseUp},
             geometry, painter, pieces, game, engine, floating,
             [](QWidget& widget, int width) { static_cast<TChessBrd&>(widget).SetWidth(width); }) {}
 
@@ -70,6 +70,15 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
       OnMouseUp(d->onMouseUp) {
   // The drag service finds the board's client role through the widget.
   DragService::Attach(this, d.get());
+  d->game.SetListener(d.get());
+  d->engine.OnThinkingChanged([this](bool started) {
+    // A search may be over before this is told: its start is still news.
+    if (started && !d->announced.thinking) {
+      d->announced.thinking = true;
+      Q_EMIT thinkingChanged(true);
+    }
+    d->NotifyChanges();
+  });
   // The pointer shape at the corner must follow the mouse without a button.
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
@@ -78,6 +87,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   new ScreenWatch(*this, [this] { d->ScheduleFullPaint(); });
   d->game.ResetGame();
   if (!d->designMode) d->engine.Start();
+  // Notifications tell of changes from here on.
+  d->announced = d->Current();
 }
 
 TChessBrd::~TChessBrd() {
@@ -93,13 +104,17 @@ bool TChessBrd::DesignMode() const {
 // ---- Painting.
 
 void TChessBrd::PaintBoard() {
-  if (!d->designMode && OnPaint) OnPaint(this);
+  if (!d->designMode) {
+    if (OnPaint) OnPaint(this);
+    Q_EMIT painted();
+  }
   if (!d->firstPaintDone) {
     d->firstPaintDone = true;
     ResumeThinking();
   }
   d->NormaliseSize();
   d->painter.PaintAll();
+  d->NotifyChanges();
 }
 
 void TChessBrd::PaintBorder() {
@@ -210,10 +225,12 @@ void TChessBrd::SetCursor(TCursor cursor) {
 
 void TChessBrd::NewGame() {
   d->game.NewGame();
+  d->NotifyChanges();
 }
 
 void TChessBrd::ResetGame() {
   d->game.ResetGame();
+  d->NotifyChanges();
 }
 
 bool TChessBrd::IsLegalMove(Square from, Square to) const {
@@ -239,11 +256,15 @@ void TChessBrd::GetMoveList(std::vector<std::string>& list) const {
 }
 
 bool TChessBrd::TakeBackMove() {
-  return d->game.TakeBackMove();
+  const bool done = d->game.TakeBackMove();
+  d->NotifyChanges();
+  return done;
 }
 
 bool TChessBrd::GoToMove(int moveNumber, bool white) {
-  return d->game.GoToMove(moveNumber, white);
+  const bool done = d->game.GoToMove(moveNumber, white);
+  d->NotifyChanges();
+  return done;
 }
 
 bool TChessBrd::GameOver() const {
@@ -280,6 +301,20 @@ void TChessBrd::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Device pixels of the surface are the widget's device pixels.
   painter.drawImage(0, 0, surface);
+}
+
+bool TChessBrd::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      d->NotifyChanges();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* event) {

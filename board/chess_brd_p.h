@@ -6,6 +6,7 @@
 
 #include <zarbelschach/chess_brd.h>
 #include <array>
+#include <string>
 
 #include "board/board_geometry.h"
 #include "board/board_painter.h"
@@ -15,6 +16,7 @@
 #include "board/piece_image_list.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
+#include "game/game_listener.h"
 #include "game/game_view.h"
 #include "game/thinking_switch.h"
 #include "toolkit/drag_client.h"
@@ -22,11 +24,14 @@
 
 namespace zarbel {
 
-/// Everything a TChessBrd holds. It is the game's view and thinking switch
-/// and the drag service's client, roles the widget itself does not show to
-/// programs. Members are listed in the order they are built: each part is
+/// Everything a TChessBrd holds. It is the game's view, thinking switch and
+/// listener and the drag service's client, roles the widget itself does not
+/// show to programs. Members are listed in the order they are built: each part is
 /// made from those above it; the engine is made last and ended first.
-class TChessBrdPrivate final : public GameView, public ThinkingSwitch, public DragClient {
+class TChessBrdPrivate final : public GameView,
+                               public ThinkingSwitch,
+                               public DragClient,
+                               public GameListener {
  public:
   TChessBrdPrivate(TChessBrd& board, bool designMode);
 
@@ -66,6 +71,26 @@ class TChessBrdPrivate final : public GameView, public ThinkingSwitch, public Dr
   void DragDrop(DragClient* source, int x, int y) override {
     input.HandleDragDrop(DragInput::ObjectOf(source), x, y);
   }
+
+  // ---- GameListener: the game's events as the board's signals
+  // (chess_brd_signals.cpp).
+  void LegalMove(Square from, Square to) override;
+  void Capture(Square from, Square to, char piece) override;
+  void Promotion(Square from, Square to, char piece) override;
+  void Castle(Square from, Square to) override;
+  void Check(Square from, Square to) override;
+  void Mate(Square from, Square to) override;
+  void StaleMate(Square from, Square to) override;
+  void NoMatingMaterial() override;
+  void ThreefoldPosition() override;
+  void Draw() override;
+  void MoveMade(Square from, Square to) override;
+
+  /// Emits the notification of every property whose value differs from the
+  /// one last announced, and remembers the new values. Every operation that
+  /// may change a property ends with it; so a change is announced once,
+  /// however many steps it took.
+  void NotifyChanges();
 
   // ---- What tests and benchmarks of this tree look at or drive directly.
   ChessGame& Game() { return game; }
@@ -123,8 +148,58 @@ class TChessBrdPrivate final : public GameView, public ThinkingSwitch, public Dr
   /// size changes happened meanwhile.
   void ScheduleFullPaint();
 
+  /// The values of the properties as last announced (NotifyChanges).
+  struct Announced {
+    bool animateMoves = false;
+    int animationDelay = 0;
+    bool boardLines = false;
+    qint64 borderBitmap = 0;
+    TColor borderColor;
+    CastleSet castlingAllowed;
+    bool computerPlaysBlack = false;
+    bool computerPlaysWhite = false;
+    bool thinking = false;
+    TFont coordFont;
+    int currentMove = 0;
+    qint64 customPieceSet = 0;
+    CoordSet displayCoords;
+    Square enPassant = Square::None;
+    TPen lineStyle;
+    std::string position;
+    bool resizable = false;
+    int resizeMinSize = 0;
+    int resizeMaxSize = 0;
+    int searchDepth = 0;
+    int sizeOfBorder = 0;
+    int sizeOfSquare = 0;
+    TColor squareColorDark;
+    TColor squareColorLight;
+    qint64 squareDark = 0;
+    qint64 squareLight = 0;
+    StandardSet standardSize = StandardSet::Size40;
+    bool whiteOnTop = false;
+    bool whiteToMove = true;
+    TThreadPriority thinkingPriority = TThreadPriority::tpNormal;
+    TCursor dragCursor = crDrag;
+    bool enabled = true;
+    bool visible = true;
+    QString fen;
+  };
+  /// Reads every announced property as it is now.
+  Announced Current() const;
+  /// How the game ended at the move being made, by the rules; empty reason
+  /// while it has not.
+  struct Ending {
+    int rank = 0;  // which end the announcement names when one move makes several
+    QString result;
+    QString reason;
+  };
+  void NoteEnding(int rank, const QString& result, const char* reason);
+
   TChessBrd& q;
   const bool designMode;
+  Announced announced;
+  Ending ending;
   ChessGame game;
   /// The events of the widget side; the input raises them.
   TNotifyEvent onClick;

@@ -16,6 +16,7 @@ bool TChessBrd::AnimateMoves() const {
 
 void TChessBrd::SetAnimateMoves(bool value) {
   d->animator.SetAnimateMoves(value);
+  d->NotifyChanges();
 }
 
 int TChessBrd::AnimationDelay() const {
@@ -24,6 +25,7 @@ int TChessBrd::AnimationDelay() const {
 
 void TChessBrd::SetAnimationDelay(int value) {
   d->animator.SetAnimationDelay(value);
+  d->NotifyChanges();
 }
 
 bool TChessBrd::BoardLines() const {
@@ -33,6 +35,7 @@ bool TChessBrd::BoardLines() const {
 void TChessBrd::SetBoardLines(bool value) {
   d->painter.SetBoardLines(value);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 const QImage& TChessBrd::BorderBitmap() const {
@@ -42,6 +45,7 @@ const QImage& TChessBrd::BorderBitmap() const {
 void TChessBrd::SetBorderBitmap(const QImage& picture) {
   d->painter.SetBorderBitmap(picture);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 TColor TChessBrd::BorderColor() const {
@@ -51,6 +55,7 @@ TColor TChessBrd::BorderColor() const {
 void TChessBrd::SetBorderColor(TColor color) {
   d->painter.SetBorderColor(color);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 const TFont& TChessBrd::CoordFont() const {
@@ -60,6 +65,7 @@ const TFont& TChessBrd::CoordFont() const {
 void TChessBrd::SetCoordFont(const TFont& font) {
   d->painter.SetCoordFont(font);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 const QImage& TChessBrd::CustomPieceSet() const {
@@ -69,6 +75,7 @@ const QImage& TChessBrd::CustomPieceSet() const {
 void TChessBrd::SetCustomPieceSet(const QImage& picture) {
   if (!d->pieces.SetCustomPieceSet(picture)) return;
   PaintBoard();
+  d->NotifyChanges();
 }
 
 CoordSet TChessBrd::DisplayCoords() const {
@@ -78,6 +85,7 @@ CoordSet TChessBrd::DisplayCoords() const {
 void TChessBrd::SetDisplayCoords(CoordSet sides) {
   d->painter.SetDisplayCoords(sides);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 const TPen& TChessBrd::LineStyle() const {
@@ -87,6 +95,7 @@ const TPen& TChessBrd::LineStyle() const {
 void TChessBrd::SetLineStyle(const TPen& pen) {
   d->painter.SetLineStyle(pen);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 TColor TChessBrd::SquareColorDark() const {
@@ -96,6 +105,7 @@ TColor TChessBrd::SquareColorDark() const {
 void TChessBrd::SetSquareColorDark(TColor color) {
   d->painter.SetSquareColorDark(color);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 TColor TChessBrd::SquareColorLight() const {
@@ -105,6 +115,7 @@ TColor TChessBrd::SquareColorLight() const {
 void TChessBrd::SetSquareColorLight(TColor color) {
   d->painter.SetSquareColorLight(color);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 const QImage& TChessBrd::SquareDark() const {
@@ -114,6 +125,7 @@ const QImage& TChessBrd::SquareDark() const {
 void TChessBrd::SetSquareDark(const QImage& picture) {
   d->painter.SetSquareDark(picture);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 const QImage& TChessBrd::SquareLight() const {
@@ -123,6 +135,7 @@ const QImage& TChessBrd::SquareLight() const {
 void TChessBrd::SetSquareLight(const QImage& picture) {
   d->painter.SetSquareLight(picture);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 StandardSet TChessBrd::StandardSize() const {
@@ -132,6 +145,7 @@ StandardSet TChessBrd::StandardSize() const {
 void TChessBrd::SetStandardSize(StandardSet set) {
   d->pieces.SetStandardSize(set);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 bool TChessBrd::WhiteOnTop() const {
@@ -141,6 +155,7 @@ bool TChessBrd::WhiteOnTop() const {
 void TChessBrd::SetWhiteOnTop(bool value) {
   d->geometry.SetWhiteOnTop(value);
   PaintBoard();
+  d->NotifyChanges();
 }
 
 // ---- Size.
@@ -151,6 +166,7 @@ bool TChessBrd::Resizable() const {
 
 void TChessBrd::SetResizable(bool value) {
   d->geometry.SetResizable(value);
+  d->NotifyChanges();
 }
 
 int TChessBrd::ResizeMinSize() const {
@@ -159,6 +175,7 @@ int TChessBrd::ResizeMinSize() const {
 
 void TChessBrd::SetResizeMinSize(int value) {
   d->geometry.SetResizeMinSize(value);
+  d->NotifyChanges();
 }
 
 int TChessBrd::ResizeMaxSize() const {
@@ -167,6 +184,7 @@ int TChessBrd::ResizeMaxSize() const {
 
 void TChessBrd::SetResizeMaxSize(int value) {
   d->geometry.SetResizeMaxSize(value);
+  d->NotifyChanges();
 }
 
 int TChessBrd::SizeOfBorder() const {
@@ -176,6 +194,7 @@ int TChessBrd::SizeOfBorder() const {
 void TChessBrd::SetSizeOfBorder(int value) {
   d->geometry.SetSizeOfBorder(value);
   SetWidth(d->geometry.Side());
+  d->NotifyChanges();
 }
 
 int TChessBrd::SizeOfSquare() const {
@@ -185,6 +204,7 @@ int TChessBrd::SizeOfSquare() const {
 void TChessBrd::SetSizeOfSquare(int value) {
   d->geometry.SetSizeOfSquare(value);
   SetWidth(d->geometry.Side());
+  d->NotifyChanges();
 }
 
 // ---- The game's properties.
@@ -197,6 +217,7 @@ void TChessBrd::SetCastlingAllowed(CastleSet set) {
   // Written without stopping the engine; a sleeping engine looks again.
   d->game.SetCastlingAllowed(set);
   d->engine.InputsWrittenWithoutStop();
+  d->NotifyChanges();
 }
 
 int TChessBrd::CurrentMove() const {
@@ -205,6 +226,7 @@ int TChessBrd::CurrentMove() const {
 
 void TChessBrd::SetCurrentMove(int value) {
   d->game.SetCurrentMove(value);
+  d->NotifyChanges();
 }
 
 Square TChessBrd::EnPassant() const {
@@ -213,6 +235,7 @@ Square TChessBrd::EnPassant() const {
 
 void TChessBrd::SetEnPassant(Square sq) {
   d->game.SetEnPassant(sq);
+  d->NotifyChanges();
 }
 
 QString TChessBrd::Position() const {
@@ -222,10 +245,12 @@ QString TChessBrd::Position() const {
 void TChessBrd::SetPosition(const QString& text) {
   const QByteArray bytes = text.toLatin1();
   d->game.SetPosition(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  d->NotifyChanges();
 }
 
 void TChessBrd::SetPosition(std::string_view text) {
   d->game.SetPosition(text);
+  d->NotifyChanges();
 }
 
 bool TChessBrd::WhiteToMove() const {
@@ -234,6 +259,7 @@ bool TChessBrd::WhiteToMove() const {
 
 void TChessBrd::SetWhiteToMove(bool white) {
   d->game.SetWhiteToMove(white);
+  d->NotifyChanges();
 }
 
 // ---- Dragging.
@@ -244,6 +270,7 @@ TCursor TChessBrd::DragCursor() const {
 
 void TChessBrd::SetDragCursor(TCursor cursor) {
   d->input.SetDragCursor(cursor);
+  d->NotifyChanges();
 }
 
 TDragMode TChessBrd::DragMode() const {
@@ -252,6 +279,7 @@ TDragMode TChessBrd::DragMode() const {
 
 void TChessBrd::SetDragMode(TDragMode mode) {
   d->input.SetDragMode(mode);
+  d->NotifyChanges();
 }
 
 // ---- The engine's properties.
@@ -262,6 +290,7 @@ bool TChessBrd::ComputerPlaysWhite() const {
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
   d->engine.SetComputerPlaysWhite(value);
+  d->NotifyChanges();
 }
 
 bool TChessBrd::ComputerPlaysBlack() const {
@@ -270,6 +299,7 @@ bool TChessBrd::ComputerPlaysBlack() const {
 
 void TChessBrd::SetComputerPlaysBlack(bool value) {
   d->engine.SetComputerPlaysBlack(value);
+  d->NotifyChanges();
 }
 
 bool TChessBrd::Thinking() const {
@@ -284,6 +314,7 @@ int TChessBrd::SearchDepth() const {
 
 void TChessBrd::SetSearchDepth(int depth) {
   d->engine.SetSearchDepth(depth);
+  d->NotifyChanges();
 }
 
 TThreadPriority TChessBrd::ThinkingPriority() const {
@@ -292,32 +323,39 @@ TThreadPriority TChessBrd::ThinkingPriority() const {
 
 void TChessBrd::SetThinkingPriority(TThreadPriority priority) {
   d->engine.SetThinkingPriority(priority);
+  d->NotifyChanges();
 }
 
 // ---- Filling the board's own objects as stored settings are loaded.
 
 void TChessBrd::FillBorderBitmap(const QImage& picture) {
   d->painter.SetBorderBitmap(picture);
+  d->NotifyChanges();
 }
 
 void TChessBrd::FillSquareLight(const QImage& picture) {
   d->painter.SetSquareLight(picture);
+  d->NotifyChanges();
 }
 
 void TChessBrd::FillSquareDark(const QImage& picture) {
   d->painter.SetSquareDark(picture);
+  d->NotifyChanges();
 }
 
 void TChessBrd::FillCustomPieceSet(const QImage& picture) {
   d->pieces.FillCustomPieceSet(picture);
+  d->NotifyChanges();
 }
 
 void TChessBrd::FillCoordFont(const TFont& font) {
   d->painter.SetCoordFont(font);
+  d->NotifyChanges();
 }
 
 void TChessBrd::FillLineStyle(const TPen& pen) {
   d->painter.SetLineStyle(pen);
+  d->NotifyChanges();
 }
 
 }  // namespace zarbel

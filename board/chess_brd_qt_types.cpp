@@ -160,6 +160,7 @@ void TChessBrd::setWhiteToMove(bool value) {
 
 void TChessBrd::setThinkingPriority(Priority priority) {
   d->engine.SetThinkingPriorityOrdinal(priority);
+  d->NotifyChanges();
 }
 
 void TChessBrd::setDragCursor(qint16 value) {
@@ -174,6 +175,7 @@ void TChessBrd::FillCoordFont(const QFont& font, TColor color) {
   TFont filled;
   filled.Color = color;
   d->painter.SetCoordFont(ToTFont(font, filled));
+  d->NotifyChanges();
 }
 
 void TChessBrd::setCoordFontColor(const QColor& color) {

@@ -1,5 +1,7 @@
 #include "board/drag_input.h"
 
+#include <zarbelschach/chess_brd.h>
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -98,6 +100,7 @@ void DragInput::DoubleClick(const QMouseEvent& event) {
   if (button == TMouseButton::mbLeft) {
     leftPressedHere_ = true;
     if (events_.OnDblClick) events_.OnDblClick(&sender_);
+    Q_EMIT events_.board.doubleClicked();
   }
   const QPoint p = event.position().toPoint();
   HandleMouseDown(button, ShiftStateOf(event) | ssDouble, p.x(), p.y());
@@ -115,7 +118,7 @@ void DragInput::Release(const QMouseEvent& event) {
   // A click is a left press and release both on the board.
   if (button == TMouseButton::mbLeft && leftPressedHere_) {
     leftPressedHere_ = false;
-    if (board_.rect().contains(p) && events_.OnClick) events_.OnClick(&sender_);
+    if (board_.rect().contains(p)) RaiseClick();
   }
   HandleMouseUp(button, ShiftStateOf(event), p.x(), p.y());
 }
@@ -124,6 +127,7 @@ void DragInput::Release(const QMouseEvent& event) {
 
 void DragInput::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (events_.OnMouseDown) events_.OnMouseDown(&sender_, button, shift, x, y);
+  Q_EMIT events_.board.mousePressed(static_cast<int>(button), shift, x, y);
   // Whose turn it is, the piece's colour and the engine decide at the drop.
   const Square sq = geometry_.PixelToSquare(x, y);
   if (!IsBoardSquare(sq) || game_.PieceAt(sq) == kBlank) return;
@@ -134,6 +138,7 @@ void DragInput::HandleMouseDown(TMouseButton button, TShiftState shift, int x, i
 
 void DragInput::HandleMouseMove(TShiftState shift, int x, int y) {
   if (events_.OnMouseMove) events_.OnMouseMove(&sender_, shift, x, y);
+  Q_EMIT events_.board.mouseMoved(shift, x, y);
   if (cursor_ != crSizeNWSE && cursor_ != crSizeWE && cursor_ != crSizeNS) savedCursor_ = cursor_;
   const int w = board_.width();
   const int h = board_.height();
@@ -153,6 +158,7 @@ void DragInput::HandleMouseMove(TShiftState shift, int x, int y) {
 
 void DragInput::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (events_.OnMouseUp) events_.OnMouseUp(&sender_, button, shift, x, y);
+  Q_EMIT events_.board.mouseReleased(static_cast<int>(button), shift, x, y);
   resizing_ = false;
 }
 
@@ -174,6 +180,7 @@ void DragInput::HandleDragOver(TObject* source, int x, int y, TDragState state, 
   } else {
     accept = false;
   }
+  Q_EMIT events_.board.draggedOver(dynamic_cast<QObject*>(source), x, y, static_cast<int>(state));
   const Square target = geometry_.PixelToSquare(x, y);
   const long long h = geometry_.SizeOfSquare() / 2;
   const QPoint offset = ContainerOffset(board_);
@@ -197,6 +204,7 @@ void DragInput::HandleDragOver(TObject* source, int x, int y, TDragState state, 
 
 void DragInput::HandleDragDrop(TObject* source, int x, int y) {
   if (events_.OnDragDrop) events_.OnDragDrop(&sender_, source, x, y);
+  Q_EMIT events_.board.dropped(dynamic_cast<QObject*>(source), x, y);
   if (floating_.IsActive()) {
     floating_.DragShowNolock(false);
     floating_.EndDrag();
@@ -218,6 +226,7 @@ void DragInput::HandleDragCancel() {
   floating_.DragLeave();
   PutDraggedPieceBack();
   if (game_.OnIllegalMove) game_.OnIllegalMove(&sender_, dragFromSquare_);
+  Q_EMIT events_.board.illegalMove(SquareNumber(dragFromSquare_));
 }
 
 void DragInput::PutDraggedPieceBack() {
@@ -229,17 +238,24 @@ void DragInput::PutDraggedPieceBack() {
 void DragInput::CompletePress(int x, int y) {
   if (leftPressedHere_) {
     leftPressedHere_ = false;
-    if (board_.rect().contains(QPoint(x, y)) && events_.OnClick) events_.OnClick(&sender_);
+    if (board_.rect().contains(QPoint(x, y))) RaiseClick();
   }
   HandleMouseUp(TMouseButton::mbLeft, ModifierBits(QGuiApplication::keyboardModifiers()), x, y);
 }
 
 void DragInput::Started() {
   if (events_.OnStartDrag) events_.OnStartDrag(&sender_);
+  Q_EMIT events_.board.dragStarted();
 }
 
 void DragInput::Ended(TObject* target, int x, int y) {
   if (events_.OnEndDrag) events_.OnEndDrag(&sender_, target, x, y);
+  Q_EMIT events_.board.dragEnded(dynamic_cast<QObject*>(target), x, y);
+}
+
+void DragInput::RaiseClick() {
+  if (events_.OnClick) events_.OnClick(&sender_);
+  Q_EMIT events_.board.clicked();
 }
 
 }  // namespace zarbel

@@ -1,27 +1,31 @@
 #pragma once
 
+#include <zarbelschach/board_types.h>
+#include <zarbelschach/events.h>
+#include <zarbelschach/input_types.h>
+#include <zarbelschach/tobject.h>
 #include "board/board_geometry.h"
 #include "board/board_painter.h"
-#include <zarbelschach/board_types.h>
 #include "board/engine_link.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
-#include <zarbelschach/events.h>
-#include <zarbelschach/tobject.h>
 #include "toolkit/cursors.h"
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
-#include <zarbelschach/input_types.h>
 
 class QMouseEvent;
 class QWidget;
 
 namespace zarbel {
 
+class TChessBrd;
+
 /// The board's events of the widget side; they belong to the board, the input
-/// only raises them, each before its own work. A cancelled drag raises the
-/// game's OnIllegalMove.
+/// only raises them, each before its own work, and has the board emit the
+/// matching signal right after. A cancelled drag raises the game's
+/// OnIllegalMove.
 struct BoardInputEvents {
+  TChessBrd& board;
   TNotifyEvent& OnClick;
   TNotifyEvent& OnDblClick;
   TDragDropEvent& OnDragDrop;
@@ -82,6 +86,8 @@ class DragInput {
 
  private:
   static TShiftState ShiftStateOf(const QMouseEvent& event);
+  /// OnClick, then the clicked() signal.
+  void RaiseClick();
   void PutDraggedPieceBack();
 
   QWidget& board_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
+#include <utility>
 
 #include "board/qt_dispatcher.h"
 #include "engine/thread/chess_thread.h"
@@ -27,6 +29,12 @@ class EngineLink {
 
   /// Creates the thread, parked. Nothing when there is one already.
   void Start();
+  /// `tell` runs on the board's thread whenever Thinking() may have changed,
+  /// with true when a search has begun (see ThinkingControl); set it before
+  /// Start.
+  void OnThinkingChanged(std::function<void(bool started)> tell) {
+    thinking_.OnThinkingChanged = std::move(tell);
+  }
   /// Ends the thread for good and waits for it.
   void End() { thinking_.EndEngine(); }
 

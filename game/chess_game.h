@@ -14,14 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include <zarbelschach/events.h>
+#include <zarbelschach/square.h>
+#include <zarbelschach/tobject.h>
 #include "game/chess_move.h"
 #include "game/chess_position.h"
-#include <zarbelschach/events.h>
+#include "game/game_listener.h"
 #include "game/game_view.h"
 #include "game/move_info.h"
-#include <zarbelschach/square.h>
 #include "game/thinking_switch.h"
-#include <zarbelschach/tobject.h>
 
 namespace zarbel {
 
@@ -81,6 +82,10 @@ class ChessGame {
   /// Raised by the board's mouse input, never by the game itself; see
   /// TChessBrd::OnIllegalMove.
   TOneSquareEvent OnIllegalMove;
+
+  /// Tells `listener` of every event right after it (nullptr: nobody). The
+  /// listener must outlive the game or be taken away first.
+  void SetListener(GameListener* listener) { listener_ = listener; }
 
   // ---- Position properties.
   /// The 64 characters of squares A8..H1.
@@ -296,9 +301,16 @@ class ChessGame {
   void RecordChanged() { ++recordVersion_; }
   void BumpSharedVersion() { sharedVersion_.fetch_add(1, std::memory_order_acq_rel); }
 
+  /// Tells the listener, if any: `tell` is one of its functions.
+  template <typename... Params, typename... Args>
+  void Tell(void (GameListener::*tell)(Params...), Args... args) {
+    if (listener_ != nullptr) (listener_->*tell)(args...);
+  }
+
   GameView& view_;
   ThinkingSwitch& thinking_;
   TObject* sender_;
+  GameListener* listener_ = nullptr;
 
   bool gameOver_ = false;
   std::vector<HistoryRow> history_;

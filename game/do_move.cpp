@@ -32,7 +32,11 @@ bool ChessGame::DoMove(Square from, Square to) {
   // 4. The other side's turn; the record now ends at the new position.
   PassTurn(whiteMoved);
   RaiseEvent(OnLegalMove, sender_, from, to);
-  if (captured != kBlank) RaiseEvent(OnCapture, sender_, from, to, captured);
+  Tell(&GameListener::LegalMove, from, to);
+  if (captured != kBlank) {
+    RaiseEvent(OnCapture, sender_, from, to, captured);
+    Tell(&GameListener::Capture, from, to, captured);
+  }
 
   // 5. The special moves: promotion, en passant, the square this move leaves
   // for an en-passant reply, the castling rook, the castlings given up.
@@ -53,6 +57,7 @@ bool ChessGame::DoMove(Square from, Square to) {
 
   // 7. The move is complete.
   RaiseEvent(OnPaint, sender_);
+  Tell(&GameListener::MoveMade, from, to);
   return true;
 }
 
@@ -113,6 +118,7 @@ void ChessGame::PromoteIfOnLastRank(Square from, Square to) {
   if ((PieceAt(to) == 'P' || PieceAt(to) == 'p') && (RankOf(to) == 8 || RankOf(to) == 1)) {
     RaiseEvent(OnPromotion, sender_, from, to, promotionPiece_);
     PromotePawn(to);
+    Tell(&GameListener::Promotion, from, to, PieceAt(to));
   }
 }
 
@@ -124,6 +130,7 @@ void ChessGame::TakeEnPassantPawn(Square from, Square to, Square epBefore) {
   if (RankOf(to) == 3 && PieceAt(to) == 'p') taken = SquareAt(FileOf(to), 4);
   if (taken == Square::None) return;
   RaiseEvent(OnCapture, sender_, from, to, PieceAt(taken));
+  Tell(&GameListener::Capture, from, to, PieceAt(taken));
   WriteSquare(taken, kBlank);
   view_.PaintSquare(taken);
   view_.DrawGridLines();
@@ -147,6 +154,7 @@ void ChessGame::MoveCastlingRook(Square from, Square to) {
     view_.DrawPiece(c.rookTo, c.rook);
     view_.DrawGridLines();
     RaiseEvent(OnCastle, sender_, from, to);
+    Tell(&GameListener::Castle, from, to);
     return;
   }
 }
@@ -164,14 +172,17 @@ bool ChessGame::AnnounceCheckOrNoReply(Square from, Square to) {
   const bool canReply = zarbel::HasLegalMove(position_);
   if (zarbel::SideToMoveInCheck(position_)) {
     RaiseEvent(OnCheck, sender_, from, to);
+    Tell(&GameListener::Check, from, to);
     if (!canReply && OnMate) {
       gameOver_ = true;
       RaiseEvent(OnMate, sender_, from, to);
     }
+    if (!canReply) Tell(&GameListener::Mate, from, to);
     return false;
   }
   if (canReply) return false;
   RaiseEvent(OnStaleMate, sender_, from, to);
+  Tell(&GameListener::StaleMate, from, to);
   return true;
 }
 
@@ -179,6 +190,7 @@ bool ChessGame::AnnounceNoMatingMaterial() {
   // A draw by material does not end play, but is announced after every move.
   if (!zarbel::NoMatingMaterial(position_)) return false;
   RaiseEvent(OnNoMatingMaterial, sender_);
+  Tell(&GameListener::NoMatingMaterial);
   return true;
 }
 
@@ -192,6 +204,7 @@ void ChessGame::RecordArrival() {
 bool ChessGame::AnnounceRepetition() {
   if (!IsThreefoldRepetition()) return false;
   RaiseEvent(OnThreefoldPosition, sender_);
+  Tell(&GameListener::ThreefoldPosition);
   return true;
 }
 
@@ -200,6 +213,7 @@ void ChessGame::AnnounceDraw(bool draw) {
     gameOver_ = true;
     RaiseEvent(OnDraw, sender_);
   }
+  if (draw) Tell(&GameListener::Draw);
 }
 
 void ChessGame::PromotePawn(Square sq) {

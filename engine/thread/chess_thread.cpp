@@ -158,6 +158,7 @@ void TChessThread::EngineLoop() {
 
     SetThreadPriority(tid_, settings.ThinkingPriority.load());
     IsThinking = true;
+    if (OnThinkingStarted) OnThinkingStarted();
     ++searchCount_;
     const SearchResult result = searcher_->Think(position, depth);
     if (!StopRequested) {

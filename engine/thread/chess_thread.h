@@ -9,11 +9,11 @@
 #include <optional>
 #include <thread>
 
+#include <zarbelschach/square.h>
 #include "engine/thread/searcher.h"
 #include "engine/thread/thread_priority.h"
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_game.h"
-#include <zarbelschach/square.h>
 
 namespace zarbel {
 
@@ -80,6 +80,10 @@ class TChessThread {
   // True from the start of a search until it hands its move over, or, for a
   // stopped search, until the end of its cycle clears it.
   std::atomic<bool> IsThinking{false};
+  // Runs on the engine thread right after IsThinking became true, so that
+  // the user-interface thread can be told (through the dispatcher). Set it
+  // before the first Release().
+  std::function<void()> OnThinkingStarted;
   // Set to abandon the search; the searcher's own flag.
   std::atomic<bool>& StopRequested;
 

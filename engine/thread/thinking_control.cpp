@@ -17,6 +17,7 @@ void ThinkingControl::CreateEngine(std::unique_ptr<Searcher> searcher) {
   engine_ = std::make_unique<TChessThread>(std::move(links), ui_, std::move(searcher));
   engine_->OnMoveFound = [&game = game_](Square from, Square to) { return game.DoMove(from, to); };
   engine_->OnCycleEnd = [this] { ThinkingFinished(); };
+  engine_->OnThinkingStarted = [this] { ui_.Post([this] { TellThinkingChanged(true); }); };
   // The priority chosen before the engine existed holds from the start.
   engine_->ApplyPriority(settings_.ThinkingPriority);
 }
@@ -34,6 +35,7 @@ void ThinkingControl::StopThinking() {
     return;
   }
   engine_->StopAndWait();
+  TellThinkingChanged(false);
 }
 
 void ThinkingControl::ResumeThinking() {
@@ -45,6 +47,11 @@ void ThinkingControl::ThinkingFinished() {
   engine_->IsThinking = false;
   engine_->Park();
   if (!engine_->StopRequested) ResumeThinking();
+  TellThinkingChanged(false);
+}
+
+void ThinkingControl::TellThinkingChanged(bool started) {
+  if (OnThinkingChanged) OnThinkingChanged(started);
 }
 
 void ThinkingControl::SetComputerPlaysWhite(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/thread/chess_thread.h"
@@ -25,6 +26,13 @@ class ThinkingControl {
   ThinkingControl(ChessGame& game, UiDispatcher& ui);
   // EndEngine().
   ~ThinkingControl();
+
+  // Runs on this thread whenever Thinking() may have changed: with `started`
+  // true soon after a search began (queued through the dispatcher, so it
+  // comes before the search's move, however short the search), and with
+  // false after a stop or the end of a cycle. It may be told with no change;
+  // set it before CreateEngine.
+  std::function<void(bool started)> OnThinkingChanged;
 
   // Creates the engine thread parked, reading the game and handing its moves
   // to the game's DoMove. Does nothing when an engine exists already or
@@ -73,6 +81,7 @@ class ThinkingControl {
   TChessThread* Engine() const { return engine_.get(); }
 
  private:
+  void TellThinkingChanged(bool started);
   ChessGame& game_;
   UiDispatcher& ui_;
   EngineSettings settings_;

@@ -56,43 +56,62 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   /// Published properties, in the order in which they are stored. Their types
   /// are those a form designer has editors for; the pen and the font appear
   /// as their parts (LineStyleColor... and CoordFont with CoordFontColor).
-  Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves)
-  Q_PROPERTY(int AnimationDelay READ AnimationDelay WRITE SetAnimationDelay)
-  Q_PROPERTY(bool BoardLines READ BoardLines WRITE SetBoardLines)
-  Q_PROPERTY(QPixmap BorderBitmap READ BorderBitmapPixmap WRITE setBorderBitmap)
-  Q_PROPERTY(QColor BorderColor READ BorderColorQt WRITE setBorderColor)
-  Q_PROPERTY(Castlings CastlingAllowed READ CastlingAllowedFlags WRITE setCastlingAllowed)
-  Q_PROPERTY(bool ComputerPlaysBlack READ ComputerPlaysBlack WRITE SetComputerPlaysBlack)
-  Q_PROPERTY(bool ComputerPlaysWhite READ ComputerPlaysWhite WRITE SetComputerPlaysWhite)
-  Q_PROPERTY(bool Thinking READ Thinking WRITE SetThinking)
-  Q_PROPERTY(QFont CoordFont READ CoordFontQt WRITE setCoordFont)
-  Q_PROPERTY(QColor CoordFontColor READ CoordFontColorQt WRITE setCoordFontColor)
-  Q_PROPERTY(int CurrentMove READ CurrentMove WRITE SetCurrentMove)
-  Q_PROPERTY(QPixmap CustomPieceSet READ CustomPieceSetPixmap WRITE setCustomPieceSet)
-  Q_PROPERTY(CoordSides DisplayCoords READ DisplayCoordsFlags WRITE setDisplayCoords)
-  Q_PROPERTY(int EnPassant READ EnPassantNumber WRITE SetEnPassantNumber)
-  Q_PROPERTY(QColor LineStyleColor READ LineStyleColorQt WRITE setLineStyleColor)
-  Q_PROPERTY(int LineStyleWidth READ LineStyleWidth WRITE setLineStyleWidth)
-  Q_PROPERTY(PenStyle LineStyleStyle READ LineStyleStyleKey WRITE setLineStyleStyle)
-  Q_PROPERTY(PenMode LineStyleMode READ LineStyleModeKey WRITE setLineStyleMode)
-  Q_PROPERTY(QString Position READ Position WRITE SetPosition)
-  Q_PROPERTY(bool Resizable READ Resizable WRITE SetResizable)
-  Q_PROPERTY(int ResizeMinSize READ ResizeMinSize WRITE SetResizeMinSize)
-  Q_PROPERTY(int ResizeMaxSize READ ResizeMaxSize WRITE SetResizeMaxSize)
-  Q_PROPERTY(int SearchDepth READ SearchDepth WRITE SetSearchDepth)
-  Q_PROPERTY(int SizeOfBorder READ SizeOfBorder WRITE SetSizeOfBorder)
-  Q_PROPERTY(int SizeOfSquare READ SizeOfSquare WRITE SetSizeOfSquare)
-  Q_PROPERTY(QColor SquareColorDark READ SquareColorDarkQt WRITE setSquareColorDark)
-  Q_PROPERTY(QColor SquareColorLight READ SquareColorLightQt WRITE setSquareColorLight)
-  Q_PROPERTY(QPixmap SquareDark READ SquareDarkPixmap WRITE setSquareDark)
-  Q_PROPERTY(QPixmap SquareLight READ SquareLightPixmap WRITE setSquareLight)
-  Q_PROPERTY(PieceSet StandardSize READ StandardSizeKey WRITE setStandardSize)
-  Q_PROPERTY(bool WhiteOnTop READ WhiteOnTop WRITE SetWhiteOnTop)
-  Q_PROPERTY(bool WhiteToMove READ WhiteToMove WRITE SetWhiteToMove)
-  Q_PROPERTY(Priority ThinkingPriority READ ThinkingPriorityKey WRITE setThinkingPriority)
-  Q_PROPERTY(qint16 DragCursor READ DragCursor WRITE SetDragCursor)
-  Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
-  Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+  Q_PROPERTY(bool AnimateMoves READ AnimateMoves WRITE SetAnimateMoves NOTIFY animateMovesChanged)
+  Q_PROPERTY(
+      int AnimationDelay READ AnimationDelay WRITE SetAnimationDelay NOTIFY animationDelayChanged)
+  Q_PROPERTY(bool BoardLines READ BoardLines WRITE SetBoardLines NOTIFY boardLinesChanged)
+  Q_PROPERTY(
+      QPixmap BorderBitmap READ BorderBitmapPixmap WRITE setBorderBitmap NOTIFY borderBitmapChanged)
+  Q_PROPERTY(QColor BorderColor READ BorderColorQt WRITE setBorderColor NOTIFY borderColorChanged)
+  Q_PROPERTY(Castlings CastlingAllowed READ CastlingAllowedFlags WRITE setCastlingAllowed NOTIFY
+                 castlingAllowedChanged)
+  Q_PROPERTY(bool ComputerPlaysBlack READ ComputerPlaysBlack WRITE SetComputerPlaysBlack NOTIFY
+                 computerPlaysBlackChanged)
+  Q_PROPERTY(bool ComputerPlaysWhite READ ComputerPlaysWhite WRITE SetComputerPlaysWhite NOTIFY
+                 computerPlaysWhiteChanged)
+  Q_PROPERTY(bool Thinking READ Thinking WRITE SetThinking NOTIFY thinkingChanged)
+  Q_PROPERTY(QFont CoordFont READ CoordFontQt WRITE setCoordFont NOTIFY coordFontChanged)
+  Q_PROPERTY(
+      QColor CoordFontColor READ CoordFontColorQt WRITE setCoordFontColor NOTIFY coordFontChanged)
+  Q_PROPERTY(int CurrentMove READ CurrentMove WRITE SetCurrentMove NOTIFY currentMoveChanged)
+  Q_PROPERTY(QPixmap CustomPieceSet READ CustomPieceSetPixmap WRITE setCustomPieceSet NOTIFY
+                 customPieceSetChanged)
+  Q_PROPERTY(CoordSides DisplayCoords READ DisplayCoordsFlags WRITE setDisplayCoords NOTIFY
+                 displayCoordsChanged)
+  Q_PROPERTY(int EnPassant READ EnPassantNumber WRITE SetEnPassantNumber NOTIFY enPassantChanged)
+  Q_PROPERTY(
+      QColor LineStyleColor READ LineStyleColorQt WRITE setLineStyleColor NOTIFY lineStyleChanged)
+  Q_PROPERTY(int LineStyleWidth READ LineStyleWidth WRITE setLineStyleWidth NOTIFY lineStyleChanged)
+  Q_PROPERTY(PenStyle LineStyleStyle READ LineStyleStyleKey WRITE setLineStyleStyle NOTIFY
+                 lineStyleChanged)
+  Q_PROPERTY(
+      PenMode LineStyleMode READ LineStyleModeKey WRITE setLineStyleMode NOTIFY lineStyleChanged)
+  Q_PROPERTY(QString Position READ Position WRITE SetPosition NOTIFY positionChanged)
+  Q_PROPERTY(bool Resizable READ Resizable WRITE SetResizable NOTIFY resizableChanged)
+  Q_PROPERTY(int ResizeMinSize READ ResizeMinSize WRITE SetResizeMinSize NOTIFY resizeLimitsChanged)
+  Q_PROPERTY(int ResizeMaxSize READ ResizeMaxSize WRITE SetResizeMaxSize NOTIFY resizeLimitsChanged)
+  Q_PROPERTY(int SearchDepth READ SearchDepth WRITE SetSearchDepth NOTIFY searchDepthChanged)
+  Q_PROPERTY(int SizeOfBorder READ SizeOfBorder WRITE SetSizeOfBorder NOTIFY sizeOfBorderChanged)
+  Q_PROPERTY(int SizeOfSquare READ SizeOfSquare WRITE SetSizeOfSquare NOTIFY sizeOfSquareChanged)
+  Q_PROPERTY(QColor SquareColorDark READ SquareColorDarkQt WRITE setSquareColorDark NOTIFY
+                 squareColorDarkChanged)
+  Q_PROPERTY(QColor SquareColorLight READ SquareColorLightQt WRITE setSquareColorLight NOTIFY
+                 squareColorLightChanged)
+  Q_PROPERTY(QPixmap SquareDark READ SquareDarkPixmap WRITE setSquareDark NOTIFY squareDarkChanged)
+  Q_PROPERTY(
+      QPixmap SquareLight READ SquareLightPixmap WRITE setSquareLight NOTIFY squareLightChanged)
+  Q_PROPERTY(
+      PieceSet StandardSize READ StandardSizeKey WRITE setStandardSize NOTIFY standardSizeChanged)
+  Q_PROPERTY(bool WhiteOnTop READ WhiteOnTop WRITE SetWhiteOnTop NOTIFY whiteOnTopChanged)
+  Q_PROPERTY(bool WhiteToMove READ WhiteToMove WRITE SetWhiteToMove NOTIFY whiteToMoveChanged)
+  Q_PROPERTY(Priority ThinkingPriority READ ThinkingPriorityKey WRITE setThinkingPriority NOTIFY
+                 thinkingPriorityChanged)
+  Q_PROPERTY(qint16 DragCursor READ DragCursor WRITE SetDragCursor NOTIFY dragCursorChanged)
+  Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
+  Q_PROPERTY(bool Visible READ Visible WRITE setVisible NOTIFY visibleChanged)
+  /// The position in Forsyth-Edwards Notation; writing it starts a game from
+  /// there (see setFen).
+  Q_PROPERTY(QString Fen READ fen WRITE setFen NOTIFY fenChanged)
 
   friend class TChessBrdPrivate;
   /// First, because the event references below are bound to objects it holds.
@@ -527,6 +546,35 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   /// piece's own pixels change. A character that is no piece draws nothing.
   void DrawPieceImage(char letter, int x, int y);
 
+  // ---- The game in and out, in the forms other chess programs read.
+  /// The position as FEN: squares, side to move, castlings, en-passant
+  /// square, then "0" and the move number.
+  QString fen() const;
+  /// Starts a game from a position in FEN, as NewGame does from the initial
+  /// one: the record is emptied, the board repainted, and the engine moves if
+  /// it is its turn. A text that is no valid FEN changes nothing; use loadFen
+  /// to learn why.
+  void setFen(const QString& text);
+  /// setFen that reports: false, with nothing changed and the reason in
+  /// `error` (when given), for a text that is no valid FEN.
+  bool loadFen(const QString& text, QString* error = nullptr);
+  /// The game as PGN: the seven tag roster (with SetUp and FEN when the game
+  /// did not start from the initial position), the moves in standard
+  /// algebraic notation with move numbers, and the result; lines of at most
+  /// 80 characters.
+  QString pgn() const;
+  /// Replaces the game with the one game in `text` (PGN or bare movetext),
+  /// without a sound or move event per move: the record equals the one the
+  /// same moves played one by one would leave, the board shows the end of
+  /// it, and one positionChanged() tells of it. False, with nothing changed
+  /// and the reason in `error` (the move number and the move's text where a
+  /// move is at fault), for a text that cannot be read, an illegal or
+  /// ambiguous move, or a game longer than the record holds.
+  bool loadPgn(const QString& text, QString* error = nullptr);
+  /// The recorded moves up to the shown position in standard algebraic
+  /// notation ("e4", "Nf3", "O-O", "exd8=Q+").
+  QStringList sanMoves() const;
+
   // ---- Mouse input and dragging.
   /// The square where the last drag began; kept after the drag.
   Square DragFromSquare() const;
@@ -539,12 +587,111 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   /// Stores and shows the pointer shape.
   void SetCursor(TCursor cursor);
 
+ Q_SIGNALS:
+  // ---- Each event of the board as a Qt signal too, emitted right after the
+  // event (whether or not the event has a handler; a connection never counts
+  // as one). Squares are numbered as Square: A8 = 1 ... H1 = 64.
+  /// After OnLegalMove: a move was made.
+  void legalMove(int from, int to);
+  /// After OnCapture: `piece` is the letter of the piece taken.
+  void captured(int from, int to, QChar piece);
+  /// After OnPromotion: `piece` is the letter the pawn turned into.
+  void promoted(int from, int to, QChar piece);
+  /// After OnCastle.
+  void castled(int from, int to);
+  /// After OnCheck: `square` is the square of the king in check.
+  void check(int square);
+  /// At a mate, after OnMate's place (also when OnMate has no handler).
+  void mate(int from, int to);
+  /// After OnStaleMate.
+  void stalemate(int from, int to);
+  /// After OnNoMatingMaterial.
+  void insufficientMaterial();
+  /// After OnThreefoldPosition.
+  void threefoldRepetition();
+  /// At a draw by stalemate, material or repetition, after OnDraw's place
+  /// (also when OnDraw has no handler).
+  void draw();
+  /// After OnPaint.
+  void painted();
+  /// After the last event of a move that ended the game by the rules:
+  /// `result` is "1-0", "0-1" or "1/2-1/2"; `reason` is "mate", "stalemate",
+  /// "threefold repetition" or "insufficient material".
+  void gameOver(const QString& result, const QString& reason);
+  /// After OnIllegalMove: the dragged piece went back to `square`.
+  void illegalMove(int square);
+  ///@{
+  /// After OnClick and OnDblClick.
+  void clicked();
+  void doubleClicked();
+  ///@}
+  ///@{
+  /// After OnMouseDown, OnMouseMove and OnMouseUp: `button` is a TMouseButton,
+  /// `shift` a set of TShiftBits, in widget coordinates.
+  void mousePressed(int button, int shift, int x, int y);
+  void mouseMoved(int shift, int x, int y);
+  void mouseReleased(int button, int shift, int x, int y);
+  ///@}
+  ///@{
+  /// After OnStartDrag, OnEndDrag, OnDragDrop and OnDragOver; `state` is a
+  /// TDragState. The handler of OnDragOver alone decides whether to accept.
+  void dragStarted();
+  void dragEnded(QObject* target, int x, int y);
+  void dropped(QObject* source, int x, int y);
+  void draggedOver(QObject* source, int x, int y, int state);
+  ///@}
+
+  // ---- Property notifications.
+  ///@{
+  /// The property of the same name changed: each is emitted once per real
+  /// change, however it came about (a setter, a move, a take-back, the
+  /// engine), never for a value that stayed the same. Those with an argument
+  /// carry the new value; coordFontChanged() stands for CoordFont and its
+  /// colour, lineStyleChanged() for every part of LineStyle,
+  /// resizeLimitsChanged() for ResizeMinSize and ResizeMaxSize, and
+  /// thinkingChanged() for the engine beginning or ending a search.
+  void animateMovesChanged(bool value);
+  void animationDelayChanged(int value);
+  void boardLinesChanged(bool value);
+  void borderBitmapChanged();
+  void borderColorChanged();
+  void castlingAllowedChanged();
+  void computerPlaysBlackChanged(bool value);
+  void computerPlaysWhiteChanged(bool value);
+  void thinkingChanged(bool thinking);
+  void coordFontChanged();
+  void currentMoveChanged(int value);
+  void customPieceSetChanged();
+  void displayCoordsChanged();
+  void enPassantChanged(int square);
+  void lineStyleChanged();
+  void positionChanged();
+  void resizableChanged(bool value);
+  void resizeLimitsChanged();
+  void searchDepthChanged(int value);
+  void sizeOfBorderChanged(int value);
+  void sizeOfSquareChanged(int value);
+  void squareColorDarkChanged();
+  void squareColorLightChanged();
+  void squareDarkChanged();
+  void squareLightChanged();
+  void standardSizeChanged();
+  void whiteOnTopChanged(bool value);
+  void whiteToMoveChanged(bool value);
+  void thinkingPriorityChanged();
+  void dragCursorChanged();
+  void enabledChanged(bool value);
+  void visibleChanged(bool value);
+  void fenChanged(const QString& fen);
+  ///@}
+
  protected:
   ///@{
   /// Qt's events, turned into the board's own operations: paint copies the
   /// surface, resize and show lead to a full repaint, the mouse goes to the
   /// board's mouse handling.
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

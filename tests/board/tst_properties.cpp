@@ -74,6 +74,10 @@ void PropertiesTest::publishedPropertiesInTheirOrder() {
   // The parts of the font and the pen, each where its whole is stored.
   QStringList parts = names;
   parts.removeIf([&](const QString& name) { return expected.contains(name); });
+  // Properties of the Qt-style interface beside the published ones.
+  parts.removeIf([](const QString& name) {
+    return name == QLatin1String("Fen") || name == QLatin1String("FitToWidget");
+  });
   QCOMPARE(parts.join(QLatin1Char(' ')),
            QStringLiteral("CoordFont CoordFontColor LineStyleColor LineStyleWidth LineStyleStyle "
                           "LineStyleMode"));
