@@ -12,6 +12,8 @@ namespace zarbel {
 /// drawn in the window's colours for an active and an inactive window and
 /// follows the window's caption and icon.
 class TitleBar : public QWidget {
+  Q_OBJECT
+
  public:
   /// The bar's height in pixels.
   static constexpr int kHeight = 20;
