@@ -19,17 +19,19 @@ void EdgeDocking::DockRight(QWidget* control) {
 }
 
 void EdgeDocking::Arrange() {
-  const int width = window_->width();
-  int bottom = window_->height();
+  // Within the window's contents margins, where a title bar of the window's
+  // own may sit.
+  const QRect area = window_->contentsRect();
+  int bottom = area.bottom() + 1;
   // The bottom ones first, stacked upwards in the order they were docked.
   for (QWidget* control : bottom_) {
     bottom -= control->height();
-    control->setGeometry(0, bottom, width, control->height());
+    control->setGeometry(area.left(), bottom, area.width(), control->height());
   }
-  int right = width;
+  int right = area.right() + 1;
   for (QWidget* control : right_) {
     right -= control->width();
-    control->setGeometry(right, 0, control->width(), bottom);
+    control->setGeometry(right, area.top(), control->width(), bottom - area.top());
   }
 }
 

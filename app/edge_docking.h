@@ -9,7 +9,8 @@ namespace zarbel {
 /// Keeps controls at the edges of their window whatever size it is given:
 /// one docked at the bottom edge spans the whole width and keeps its height;
 /// one docked at the right edge keeps its width and spans the height left
-/// above the bottom ones. Controls docked nowhere stay where they are. The
+/// above the bottom ones. All of it within the window's contents margins.
+/// Controls docked nowhere stay where they are. The
 /// docking is an event filter on the window, which owns it.
 class EdgeDocking : public QObject {
  public:
