@@ -44,13 +44,16 @@ class TChessBrdPrivate final : public GameView,
   void PaintSquare(Square sq) override { painter.PaintSquare(sq); }
   void DrawPiece(Square sq, char letter) override { painter.DrawPiece(sq, letter); }
   void DrawGridLines() override { painter.DrawGridLines(); }
-  void AnimateMove(Square from, Square to, int delay) override {
-    animator.AnimateMove(from, to, delay);
+  /// Whether the move slides is the board's decision: with AnimateMoves set,
+  /// every move but the one the mouse has just dropped, at AnimationDelay.
+  /// The emptied origin gets its grid lines back before the piece leaves it.
+  void ShowMoveStarting(Square from, Square to) override {
+    if (!animator.Slides(from, to, input.DragFromSquare(), input.DropSquare())) return;
+    painter.DrawGridLines();
+    animator.AnimateMove(from, to, animator.AnimationDelay());
   }
-  Square DragFromSquare() const override { return input.DragFromSquare(); }
-  Square DropSquare() const override { return input.DropSquare(); }
-  bool AnimateMoves() const override { return animator.AnimateMoves(); }
-  int AnimationDelay() const override { return animator.AnimationDelay(); }
+  /// Slides the piece on `from` to `to` whatever the settings say.
+  void AnimateMove(Square from, Square to, int delay) { animator.AnimateMove(from, to, delay); }
 
   // ---- ThinkingSwitch.
   void StopThinking() override { engine.StopThinking(); }

@@ -24,6 +24,12 @@ class MoveAnimator {
 
   /// Slide moves that were not just dropped with the mouse.
   bool AnimateMoves() const { return animateMoves_; }
+  /// Whether the move `from` to `to` slides, given the squares of the last
+  /// drop of the mouse: always, with AnimateMoves set, unless it is that very
+  /// move (its piece then already stands on `to` for the person).
+  bool Slides(Square from, Square to, Square droppedFrom, Square droppedTo) const {
+    return animateMoves_ && (from != droppedFrom || to != droppedTo);
+  }
   void SetAnimateMoves(bool value) { animateMoves_ = value; }
   /// Least duration of one one-pixel step of a slide in ms; 0 or less: none.
   int AnimationDelay() const { return animationDelay_; }

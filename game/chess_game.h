@@ -151,36 +151,16 @@ class ChessGame {
   /// ResetGame, then PaintBoard.
   void NewGame();
 
-  // ---- Legality: the rules of rules.h applied to the current position. None
-  // of these paints, raises events or changes anything.
+  // ---- Legality. The rules themselves (piece moves, attacks, colours) are
+  // the free functions of rules.h: ask them of CurrentPosition(). These two
+  // add the repetition rule, which needs the record. Neither paints, raises
+  // events or changes anything.
   /// True when the side to move may play the piece on `from` to `to`. Any
   /// Square values are accepted; squares off the board make the move illegal.
   bool IsLegalMove(Square from, Square to) const;
   /// True when the side to move has at least one legal move (never after a
   /// threefold repetition).
   bool HasLegalMove() const;
-  /// True when the White (Black) king is attacked once the piece on `from`
-  /// has moved to `to` (a pawn taken en passant is removed too). With from ==
-  /// to, or either square off the board, the board is tested as it stands.
-  /// Without a White king the White test answers false, without a Black king
-  /// the Black test answers true.
-  ///@{
-  bool WhiteKingAttackedAfter(Square from, Square to) const;
-  bool BlackKingAttackedAfter(Square from, Square to) const;
-  ///@}
-  /// The pieces' own rules of movement, without the safety of the own king.
-  /// False whenever a square is off the board.
-  ///@{
-  bool PawnCanMove(Square from, Square to) const;
-  bool KnightCanMove(Square from, Square to) const;
-  bool BishopCanMove(Square from, Square to) const;
-  bool RookCanMove(Square from, Square to) const;
-  bool QueenCanMove(Square from, Square to) const;
-  bool KingCanMove(Square from, Square to) const;
-  ///@}
-  /// kWhitePiece, kBlackPiece or kNoPiece for what stands on the square;
-  /// kNoPiece for None and any other value off the board.
-  int PieceColor(Square sq) const;
 
   // ---- Making a move.
   /// Checks, records, makes and reports one move (see do_move.cpp for the

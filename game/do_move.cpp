@@ -24,8 +24,8 @@ bool ChessGame::DoMove(Square from, Square to) {
   // 2. Record the position before the move, with the move played from it.
   RecordMoveFrom(from, to);
 
-  // 3. Move the piece and paint it: the origin empties, the piece slides
-  // unless the mouse has just put it there, and arrives.
+  // 3. Move the piece and paint it: the origin empties, the view hears that
+  // the move starts (the board may slide the piece), and the piece arrives.
   ShowDeparture(from, to);
   const char captured = PlacePiece(from, to);
 
@@ -86,10 +86,7 @@ void ChessGame::RecordMoveFrom(Square from, Square to) {
 
 void ChessGame::ShowDeparture(Square from, Square to) {
   view_.PaintSquare(from);
-  if (view_.AnimateMoves() && (from != view_.DragFromSquare() || to != view_.DropSquare())) {
-    view_.DrawGridLines();
-    view_.AnimateMove(from, to, view_.AnimationDelay());
-  }
+  view_.ShowMoveStarting(from, to);
 }
 
 char ChessGame::PlacePiece(Square from, Square to) {

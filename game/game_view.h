@@ -1,6 +1,7 @@
-// What the game model asks of the picture of the board: painting, the
-// animated slide of a move, and the few settings of the board that decide
-// whether a move slides. Stopping the engine is ThinkingSwitch's business.
+// What the game model asks of the picture of the board: painting, and the
+// news that a move is about to be made, so that the picture may show it on
+// its way. Whether and how a move is shown moving is the picture's business;
+// stopping the engine is ThinkingSwitch's.
 #pragma once
 
 #include <zarbelschach/square.h>
@@ -23,22 +24,12 @@ class GameView {
   virtual void DrawPiece(Square sq, char letter) = 0;
   /// Redraws the inner grid lines (after single squares were repainted).
   virtual void DrawGridLines() = 0;
-  /// Slides the piece that still stands on `from` to `to`, each one-pixel step
-  /// lasting more than `delay` ms when delay > 0. Called with `from` already
-  /// painted empty; the model moves the letter afterwards.
-  virtual void AnimateMove(Square from, Square to, int delay) = 0;
-
-  /// The square where the last drag began and the square of the last accepted
-  /// drop: a move with exactly these squares was just dropped and is not slid.
-  ///@{
-  virtual Square DragFromSquare() const = 0;
-  virtual Square DropSquare() const = 0;
-  ///@}
-  /// Whether moves that were not just dropped slide, and how slowly.
-  ///@{
-  virtual bool AnimateMoves() const = 0;
-  virtual int AnimationDelay() const = 0;
-  ///@}
+  /// The move from `from` to `to` is about to be made: `from` has just been
+  /// painted empty, while the game's squares still hold the piece on `from`.
+  /// Once this returns the model moves the letter and paints it on `to`. The
+  /// board may slide the piece here; a view that shows nothing in between
+  /// does nothing.
+  virtual void ShowMoveStarting(Square from, Square to) = 0;
 };
 
 }  // namespace zarbel

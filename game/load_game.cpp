@@ -15,11 +15,7 @@ class SilentSide : public GameView, public ThinkingSwitch {
   void PaintSquare(Square) override {}
   void DrawPiece(Square, char) override {}
   void DrawGridLines() override {}
-  void AnimateMove(Square, Square, int) override {}
-  Square DragFromSquare() const override { return Square::None; }
-  Square DropSquare() const override { return Square::None; }
-  bool AnimateMoves() const override { return false; }
-  int AnimationDelay() const override { return 0; }
+  void ShowMoveStarting(Square, Square) override {}
   void StopThinking() override {}
   void ResumeThinking() override {}
 };

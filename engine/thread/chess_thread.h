@@ -9,11 +9,11 @@
 #include <optional>
 #include <thread>
 
-#include <zarbelschach/square.h>
 #include "engine/thread/searcher.h"
 #include "engine/thread/thread_priority.h"
 #include "engine/thread/ui_dispatcher.h"
-#include "game/chess_game.h"
+#include "game/chess_position.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 

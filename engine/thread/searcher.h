@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "game/chess_game.h"
 #include "game/chess_position.h"
 #include <zarbelschach/square.h>
 

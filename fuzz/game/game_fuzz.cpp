@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/chess_game.h"
+#include "game/rules.h"
 #include "game/thinking_switch.h"
 
 using namespace zarbel;
@@ -27,19 +28,15 @@ class CheckingView : public GameView, public ThinkingSwitch {
   void PaintSquare(Square sq) override { Require(IsBoardSquare(sq)); }
   void DrawPiece(Square sq, char) override { Require(IsBoardSquare(sq)); }
   void DrawGridLines() override {}
-  void AnimateMove(Square from, Square to, int) override {
+  // A move starts only from a square that still holds its piece.
+  void ShowMoveStarting(Square from, Square to) override {
     Require(IsBoardSquare(from) && IsBoardSquare(to));
+    Require(game == nullptr || game->PieceAt(from) != kBlank);
   }
   void StopThinking() override {}
   void ResumeThinking() override {}
-  Square DragFromSquare() const override { return drag; }
-  Square DropSquare() const override { return drop; }
-  bool AnimateMoves() const override { return animate; }
-  int AnimationDelay() const override { return 0; }
 
-  Square drag = Square::None;
-  Square drop = Square::None;
-  bool animate = false;
+  const ChessGame* game = nullptr;
 };
 
 void CheckInvariants(const ChessGame& game) {
@@ -58,7 +55,7 @@ bool PlayLegalMove(ChessGame& game, std::size_t k) {
   std::vector<std::pair<Square, Square>> moves;
   const int side = game.WhiteToMove() ? kWhitePiece : kBlackPiece;
   for (int f = 1; f <= 64; ++f) {
-    if (game.PieceColor(ToSquare(f)) != side) continue;
+    if (PieceColor(game.CurrentPosition(), ToSquare(f)) != side) continue;
     for (int t = 1; t <= 64; ++t) {
       if (game.IsLegalMove(ToSquare(f), ToSquare(t))) moves.emplace_back(ToSquare(f), ToSquare(t));
     }
@@ -76,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckingView view;
   TObject sender;
   ChessGame game(view, view, &sender);
+  view.game = &game;
 
   char promotionLetter = 'q';
   int reentry = 0;  // what the OnLegalMove handler does: 0 nothing
@@ -97,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (in.remaining_bytes() > 0 && operations++ < 200) {
     const Square a = static_cast<Square>(in.ConsumeIntegral<std::uint8_t>());
     const Square b = static_cast<Square>(in.ConsumeIntegral<std::uint8_t>());
-    switch (in.ConsumeIntegralInRange(0, 17)) {
+    switch (in.ConsumeIntegralInRange(0, 16)) {
       case 0:
         game.DoMove(a, b);
         break;
@@ -131,17 +129,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 10:
         game.NewGame();
         break;
-      case 11:
+      case 11: {
         game.IsLegalMove(a, b);
-        game.PawnCanMove(a, b);
-        game.KnightCanMove(a, b);
-        game.QueenCanMove(a, b);
-        game.KingCanMove(a, b);
-        game.WhiteKingAttackedAfter(a, b);
-        game.BlackKingAttackedAfter(a, b);
-        game.PieceColor(a);
+        const ChessPosition& now = game.CurrentPosition();
+        PawnCanMove(now, a, b);
+        KnightCanMove(now, a, b);
+        QueenCanMove(now, a, b);
+        KingCanMove(now, a, b);
+        KingAttackedAfter(now, a, b, true);
+        KingAttackedAfter(now, a, b, false);
+        PieceColor(now, a);
         game.PieceAt(b);
         break;
+      }
       case 12:
         game.PromotePawn(a);
         break;
@@ -159,11 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.SetCurrentMove(in.ConsumeIntegral<int>());
         break;
       case 15:
-        view.animate = in.ConsumeBool();
-        view.drag = a;
-        view.drop = b;
-        break;
-      case 16:
         reentry = SquareNumber(a) % 5;
         break;
       default:

@@ -1,9 +1,11 @@
 // Moves that slide across the board: the path of the floating image step by
 // step, and when a move does not slide at all.
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "board_fixture.h"
@@ -47,8 +49,39 @@ struct SlideFixture {
     return recorder.positions;
   }
 
+  // Drags the piece on `from` to `to` with the mouse and lets it go there.
+  void Drop(Square from, Square to) {
+    QWindow* window = bw.window->windowHandle();
+    const QPoint a = bw.ToWindow(SquareCentre(*bw.board, from));
+    const QPoint b = bw.ToWindow(SquareCentre(*bw.board, to));
+    QTest::mousePress(window, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= 4; ++i) QTest::mouseMove(window, a + (b - a) * i / 4);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, b);
+  }
+
   BoardWindow bw;
   bool moved = false;
+};
+
+// Reads one pixel of the board's surface when the floating image is first
+// painted: what the board shows while the piece is on its way.
+class SurfaceProbe : public QObject {
+ public:
+  SurfaceProbe(const TChessBrd& board, QPoint at) : board_(board), at_(at) {
+    QWidget* overlay = Inside(board).FloatingPieceImage().Widget();
+    if (overlay != nullptr) overlay->installEventFilter(this);
+  }
+  std::optional<QColor> seen;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !seen) seen = SurfacePixel(board_, at_.x(), at_.y());
+    return false;
+  }
+
+ private:
+  const TChessBrd& board_;
+  QPoint at_;
 };
 
 }  // namespace
@@ -62,6 +95,9 @@ class AnimationTest : public QObject {
   void knightRunsAlongItsRowFirst();
   void nothingSlidesWithAnimateMovesCleared();
   void theMoveJustDroppedDoesNotSlide();
+  void aDropSpeaksOnlyForItsOwnTwoSquares_data();
+  void aDropSpeaksOnlyForItsOwnTwoSquares();
+  void theEmptiedOriginHasItsGridLinesWhileThePieceSlides();
   void delaysKeepTheSteps_data();
   void delaysKeepTheSteps();
   void delayedStepsTakeTheirTimeAndLetNoEventIn();
@@ -164,6 +200,66 @@ void AnimationTest::theMoveJustDroppedDoesNotSlide() {
   QVERIFY(f.moved);
   QVERIFY(board.TakeBackMove());
   QCOMPARE(int(f.Slide(Square::D2, Square::D4).size()), 84);
+}
+
+// The board decides alone whether a move slides: the game only says that a
+// move starts. A move slides unless both of its squares are those of the last
+// drop.
+void AnimationTest::aDropSpeaksOnlyForItsOwnTwoSquares_data() {
+  QTest::addColumn<int>("dropFrom");
+  QTest::addColumn<int>("dropTo");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<int>("to");
+  QTest::addColumn<int>("shown");  // places the image was painted at; 0: no slide
+  QTest::newRow("the dropped move itself")
+      << SquareNumber(Square::E2) << SquareNumber(Square::E4) << SquareNumber(Square::E2)
+      << SquareNumber(Square::E4) << 0;
+  QTest::newRow("same origin, other target")
+      << SquareNumber(Square::E2) << SquareNumber(Square::E3) << SquareNumber(Square::E2)
+      << SquareNumber(Square::E4) << 84;
+  QTest::newRow("same target, other origin")
+      << SquareNumber(Square::F2) << SquareNumber(Square::F3) << SquareNumber(Square::G1)
+      << SquareNumber(Square::F3) << 1 + 42 + 83;
+}
+
+void AnimationTest::aDropSpeaksOnlyForItsOwnTwoSquares() {
+  QFETCH(int, dropFrom);
+  QFETCH(int, dropTo);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(int, shown);
+  SlideFixture f;
+  QVERIFY(f.Ready());
+  TChessBrd& board = *f.bw.board;
+  f.Drop(ToSquare(dropFrom), ToSquare(dropTo));
+  QCOMPARE(Inside(board).Game().PieceAt(ToSquare(dropTo)), 'P');
+  QVERIFY(board.TakeBackMove());
+  QCOMPARE(int(f.Slide(ToSquare(from), ToSquare(to)).size()), shown);
+  QVERIFY(f.moved);
+}
+
+// Repainting a square draws the grid lines inside it black; the board puts
+// their colour back before the piece leaves, so the emptied square shows its
+// lines during the slide.
+void AnimationTest::theEmptiedOriginHasItsGridLinesWhileThePieceSlides() {
+  SlideFixture f;
+  QVERIFY(f.Ready());
+  TChessBrd& board = *f.bw.board;
+  UseLinePen(board, clRed, TPenMode::pmCopy);
+  board.SetPosition(PositionWith({{Square::E2, 'P'}}));
+  // A pixel of the grid line on e2's left edge.
+  const QPoint onLine = board.SquareToPixel(Square::E2) + QPoint(0, board.SizeOfSquare() / 2);
+  QCOMPARE(SurfacePixel(board, onLine.x(), onLine.y()), QColor(Qt::red));
+  if (Inside(board).FloatingPieceImage().Widget() == nullptr) {
+    Inside(board).AnimateMove(Square::E2, Square::E2, 0);
+  }
+  SurfaceProbe probe(board, onLine);
+  QVERIFY(board.DoMove(Square::E2, Square::E4));
+  QVERIFY(probe.seen.has_value());
+  QCOMPARE(*probe.seen, QColor(Qt::red));
+  // The probe can tell: e2 repainted alone has that pixel black.
+  Inside(board).PaintSquare(Square::E2);
+  QCOMPARE(SurfacePixel(board, onLine.x(), onLine.y()), QColor(Qt::black));
 }
 
 void AnimationTest::delaysKeepTheSteps_data() {

@@ -106,78 +106,59 @@ struct PaintRow {
   Scene scene;
   Square from;
   Square to;
-  bool animate;
-  Square dragFrom;
-  Square drop;
   Log log;
 };
 
 class PaintOrder : public GameTest, public testing::WithParamInterface<PaintRow> {};
 
+// The view hears that the move starts once its origin is painted empty and
+// while the piece still stands there; whether the piece slides then is the
+// board's decision (tests/board/tst_animation.cpp).
 TEST_P(PaintOrder, RepaintsExactlyWhatChanged) {
   const PaintRow& row = GetParam();
   Place(row.scene);
   ConnectEvents(game, view.log);
-  view.animate = row.animate;
-  view.delay = 7;
-  view.dragFrom = row.dragFrom;
-  view.drop = row.drop;
   ASSERT_TRUE(game.DoMove(row.from, row.to));
   EXPECT_EQ(view.log, row.log);
 }
 
-const Log kQuietE2E4 = {"PaintSquare E2", "PaintSquare E4",    "DrawPiece E4 P",
-                        "DrawGridLines",  "OnLegalMove E2 E4", "OnPaint"};
-const Log kSlidE2E4 = {"PaintSquare E2",    "DrawGridLines",  "AnimateMove E2 E4 7 on-from:P",
-                       "PaintSquare E4",    "DrawPiece E4 P", "DrawGridLines",
-                       "OnLegalMove E2 E4", "OnPaint"};
-
 INSTANTIATE_TEST_SUITE_P(
     Moves, PaintOrder,
-    testing::Values(PaintRow{"NotAnimated", {kStart}, E2, E4, false, None, None, kQuietE2E4},
-                    PaintRow{"EngineMoveSlides", {kStart}, E2, E4, true, None, None, kSlidE2E4},
-                    PaintRow{"DroppedMoveDoesNotSlide", {kStart}, E2, E4, true, E2, E4, kQuietE2E4},
-                    PaintRow{"OtherDropSlides", {kStart}, E2, E4, true, E2, E3, kSlidE2E4},
-                    PaintRow{"Promotion",
-                             {"8/4P2k/8/8/8/8/8/K7"},
-                             E7,
-                             E8,
-                             false,
-                             None,
-                             None,
-                             {"PaintSquare E7", "PaintSquare E8", "DrawPiece E8 P", "DrawGridLines",
-                              "OnLegalMove E7 E8", "OnPromotion E7 E8 q", "PaintSquare E8",
-                              "DrawPiece E8 Q", "DrawGridLines", "OnPaint"}},
-                    PaintRow{"EnPassant",
-                             {"4k3/8/8/3Pp3/8/8/8/4K3", true, {}, E6},
-                             D5,
-                             E6,
-                             false,
-                             None,
-                             None,
-                             {"PaintSquare D5", "PaintSquare E6", "DrawPiece E6 P", "DrawGridLines",
-                              "OnLegalMove D5 E6", "OnCapture D5 E6 p", "PaintSquare E5",
-                              "DrawGridLines", "OnPaint"}},
-                    PaintRow{"WhiteCastlingKingSide",
-                             {kCastlingBoard, true, kAll},
-                             E1,
-                             G1,
-                             false,
-                             None,
-                             None,
-                             {"PaintSquare E1", "PaintSquare G1", "DrawPiece G1 K", "DrawGridLines",
-                              "OnLegalMove E1 G1", "PaintSquare H1", "DrawPiece F1 R",
-                              "DrawGridLines", "OnCastle E1 G1", "OnPaint"}},
-                    PaintRow{"BlackCastlingQueenSide",
-                             {kCastlingBoard, false, kAll},
-                             E8,
-                             C8,
-                             false,
-                             None,
-                             None,
-                             {"PaintSquare E8", "PaintSquare C8", "DrawPiece C8 k", "DrawGridLines",
-                              "OnLegalMove E8 C8", "PaintSquare A8", "DrawPiece D8 r",
-                              "DrawGridLines", "OnCastle E8 C8", "OnPaint"}}),
+    testing::Values(
+        PaintRow{"Quiet",
+                 {kStart},
+                 E2,
+                 E4,
+                 {"PaintSquare E2", "ShowMoveStarting E2 E4 on-from:P", "PaintSquare E4",
+                  "DrawPiece E4 P", "DrawGridLines", "OnLegalMove E2 E4", "OnPaint"}},
+        PaintRow{"Promotion",
+                 {"8/4P2k/8/8/8/8/8/K7"},
+                 E7,
+                 E8,
+                 {"PaintSquare E7", "ShowMoveStarting E7 E8 on-from:P", "PaintSquare E8",
+                  "DrawPiece E8 P", "DrawGridLines", "OnLegalMove E7 E8", "OnPromotion E7 E8 q",
+                  "PaintSquare E8", "DrawPiece E8 Q", "DrawGridLines", "OnPaint"}},
+        PaintRow{"EnPassant",
+                 {"4k3/8/8/3Pp3/8/8/8/4K3", true, {}, E6},
+                 D5,
+                 E6,
+                 {"PaintSquare D5", "ShowMoveStarting D5 E6 on-from:P", "PaintSquare E6",
+                  "DrawPiece E6 P", "DrawGridLines", "OnLegalMove D5 E6", "OnCapture D5 E6 p",
+                  "PaintSquare E5", "DrawGridLines", "OnPaint"}},
+        PaintRow{"WhiteCastlingKingSide",
+                 {kCastlingBoard, true, kAll},
+                 E1,
+                 G1,
+                 {"PaintSquare E1", "ShowMoveStarting E1 G1 on-from:K", "PaintSquare G1",
+                  "DrawPiece G1 K", "DrawGridLines", "OnLegalMove E1 G1", "PaintSquare H1",
+                  "DrawPiece F1 R", "DrawGridLines", "OnCastle E1 G1", "OnPaint"}},
+        PaintRow{"BlackCastlingQueenSide",
+                 {kCastlingBoard, false, kAll},
+                 E8,
+                 C8,
+                 {"PaintSquare E8", "ShowMoveStarting E8 C8 on-from:k", "PaintSquare C8",
+                  "DrawPiece C8 k", "DrawGridLines", "OnLegalMove E8 C8", "PaintSquare A8",
+                  "DrawPiece D8 r", "DrawGridLines", "OnCastle E8 C8", "OnPaint"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, FirstMoveRecordsTheStartAndMovesTheRecordEnd) {

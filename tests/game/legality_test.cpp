@@ -148,43 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
             "From255To255", {kStart}, static_cast<Square>(255), static_cast<Square>(255), false}),
     RowName);
 
-struct AttackRow {
-  const char* name;
-  std::string_view placement;
-  bool whiteKingAttacked;
-  bool blackKingAttacked;
-};
-
-class AttackTests : public GameTest, public testing::WithParamInterface<AttackRow> {};
-
-TEST_P(AttackTests, OnTheBoardAsItStands) {
-  Place({GetParam().placement});
-  EXPECT_EQ(game.WhiteKingAttackedAfter(E4, E4), GetParam().whiteKingAttacked);
-  EXPECT_EQ(game.BlackKingAttackedAfter(None, None), GetParam().blackKingAttacked);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Boards, AttackTests,
-    testing::Values(AttackRow{"NoKingsAtAll", "8/8/8/8/8/8/8/8", false, true},
-                    AttackRow{"QuietKings", "4k3/8/8/8/8/8/8/4K3", false, false},
-                    AttackRow{"PawnsAttackForward", "8/8/3k4/4P3/3p4/4K3/8/8", true, true},
-                    AttackRow{"PawnsDoNotAttackBackward", "8/2P5/3k4/8/8/4K3/3p4/8", false, false},
-                    AttackRow{"KnightJump", "4k3/8/3N4/8/8/5n2/8/4K3", true, true},
-                    AttackRow{"RayBlocked", "4k3/8/4P3/8/8/4p3/8/r3K3", true, false},
-                    AttackRow{"DiagonalSliders", "4k3/5Q2/8/8/8/8/3b4/4K3", true, true},
-                    AttackRow{"AdjacentKings", "8/8/8/3k4/4K3/8/8/8", true, true},
-                    AttackRow{"KingTwoAwayDoesNotAttack", "8/8/2k5/8/4K3/8/8/8", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GameTest, AttackTestSeesThePieceMovedOnACopy) {
-  Place({"4k3/4r3/8/8/8/8/4B3/4K3"});
-  EXPECT_FALSE(game.WhiteKingAttackedAfter(E2, E3));
-  EXPECT_TRUE(game.WhiteKingAttackedAfter(E2, D3));
-  // The king takes the bishop's square on the copy and stands in the rook's file.
-  EXPECT_TRUE(game.WhiteKingAttackedAfter(E1, E2));
-  EXPECT_EQ(game.Position(), BoardText("4k3/4r3/8/8/8/8/4B3/4K3"));
-}
-
 struct HasMoveRow {
   const char* name;
   Scene scene;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/chess_game.h"
+#include "game/rules.h"
 
 namespace zarbel {
 
@@ -43,7 +44,7 @@ LongGame PlayLongGame(int plies, std::uint32_t seed) {
     std::vector<std::pair<Square, Square>> any;
     const int side = game.WhiteToMove() ? kWhitePiece : kBlackPiece;
     for (int f = 1; f <= 64; ++f) {
-      if (game.PieceColor(ToSquare(f)) != side) continue;
+      if (PieceColor(game.CurrentPosition(), ToSquare(f)) != side) continue;
       for (int t = 1; t <= 64; ++t) {
         const Square from = ToSquare(f);
         const Square to = ToSquare(t);

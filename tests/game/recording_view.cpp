@@ -14,9 +14,8 @@ std::string SquareText(Square sq) {
   return {static_cast<char>('A' + FileOf(sq) - 1), static_cast<char>('0' + RankOf(sq))};
 }
 
-void RecordingView::AnimateMove(Square from, Square to, int ms) {
-  std::string entry =
-      "AnimateMove " + SquareText(from) + " " + SquareText(to) + " " + std::to_string(ms);
+void RecordingView::ShowMoveStarting(Square from, Square to) {
+  std::string entry = "ShowMoveStarting " + SquareText(from) + " " + SquareText(to);
   if (game != nullptr) entry += std::string(" on-from:") + game->PieceAt(from);
   log.push_back(entry);
 }

@@ -17,15 +17,9 @@ std::string SquareText(Square sq);
 
 class RecordingView : public GameView, public ThinkingSwitch {
  public:
-  // Settings the game reads; tests change them directly.
-  bool animate = false;
-  int delay = 0;
-  Square dragFrom = Square::None;
-  Square drop = Square::None;
-
   // The shared log of view calls (and of events, see ConnectEvents).
   std::vector<std::string> log;
-  // When set, AnimateMove also logs the letter still standing on `from`.
+  // When set, ShowMoveStarting also logs the letter still standing on `from`.
   const ChessGame* game = nullptr;
 
   void PaintBoard() override { log.push_back("PaintBoard"); }
@@ -34,13 +28,9 @@ class RecordingView : public GameView, public ThinkingSwitch {
     log.push_back("DrawPiece " + SquareText(sq) + " " + std::string(1, letter));
   }
   void DrawGridLines() override { log.push_back("DrawGridLines"); }
-  void AnimateMove(Square from, Square to, int ms) override;
+  void ShowMoveStarting(Square from, Square to) override;
   void StopThinking() override { log.push_back("StopThinking"); }
   void ResumeThinking() override { log.push_back("ResumeThinking"); }
-  Square DragFromSquare() const override { return dragFrom; }
-  Square DropSquare() const override { return drop; }
-  bool AnimateMoves() const override { return animate; }
-  int AnimationDelay() const override { return delay; }
 };
 
 // Assigns a handler to every game event (OnIllegalMove excepted) that logs

@@ -1,9 +1,13 @@
-// The rules judged on positions that belong to no game: read from FEN, no
-// record, no view.
+// The rules judged on positions that belong to no game: read from FEN (or a
+// FEN placement), no record, no view.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 #include "game/fen.h"
 #include "game/rules.h"
+#include "tests/game/board_text.h"
 
 using namespace zarbel;
 
@@ -15,6 +19,14 @@ ChessPosition FromFen(const char* fen) {
   ChessPosition p;
   const FenError error = ParseFen(fen, p);
   EXPECT_EQ(error, std::nullopt) << fen;
+  return p;
+}
+
+// The squares of a FEN placement; White to move, no castling, no en-passant
+// square.
+ChessPosition Placed(std::string_view placement) {
+  ChessPosition p;
+  p.SetText(BoardText(placement));
   return p;
 }
 
@@ -97,6 +109,43 @@ TEST(Rules, AttacksAndKingSafetyOnAnyPosition) {
   ChessPosition noKings;
   EXPECT_FALSE(KingAttackedAfter(noKings, None, None, true));
   EXPECT_TRUE(KingAttackedAfter(noKings, None, None, false));
+}
+
+struct AttackRow {
+  const char* name;
+  std::string_view placement;
+  bool whiteKingAttacked;
+  bool blackKingAttacked;
+};
+
+class AttackTests : public testing::TestWithParam<AttackRow> {};
+
+TEST_P(AttackTests, OnTheBoardAsItStands) {
+  const ChessPosition p = Placed(GetParam().placement);
+  EXPECT_EQ(KingAttackedAfter(p, E4, E4, /*whiteKing=*/true), GetParam().whiteKingAttacked);
+  EXPECT_EQ(KingAttackedAfter(p, None, None, /*whiteKing=*/false), GetParam().blackKingAttacked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, AttackTests,
+    testing::Values(AttackRow{"NoKingsAtAll", "8/8/8/8/8/8/8/8", false, true},
+                    AttackRow{"QuietKings", "4k3/8/8/8/8/8/8/4K3", false, false},
+                    AttackRow{"PawnsAttackForward", "8/8/3k4/4P3/3p4/4K3/8/8", true, true},
+                    AttackRow{"PawnsDoNotAttackBackward", "8/2P5/3k4/8/8/4K3/3p4/8", false, false},
+                    AttackRow{"KnightJump", "4k3/8/3N4/8/8/5n2/8/4K3", true, true},
+                    AttackRow{"RayBlocked", "4k3/8/4P3/8/8/4p3/8/r3K3", true, false},
+                    AttackRow{"DiagonalSliders", "4k3/5Q2/8/8/8/8/3b4/4K3", true, true},
+                    AttackRow{"AdjacentKings", "8/8/8/3k4/4K3/8/8/8", true, true},
+                    AttackRow{"KingTwoAwayDoesNotAttack", "8/8/2k5/8/4K3/8/8/8", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rules, AttackTestSeesThePieceMovedOnACopy) {
+  const ChessPosition p = Placed("4k3/4r3/8/8/8/8/4B3/4K3");
+  EXPECT_FALSE(KingAttackedAfter(p, E2, E3, true));
+  EXPECT_TRUE(KingAttackedAfter(p, E2, D3, true));
+  // The king takes the bishop's square on the copy and stands in the rook's file.
+  EXPECT_TRUE(KingAttackedAfter(p, E1, E2, true));
+  EXPECT_EQ(p.Text(), BoardText("4k3/4r3/8/8/8/8/4B3/4K3"));
 }
 
 }  // namespace

@@ -96,17 +96,13 @@ class QuietView final : public GameView, public ThinkingSwitch {
   void PaintSquare(Square) override {}
   void DrawPiece(Square, char) override {}
   void DrawGridLines() override {}
-  void AnimateMove(Square, Square, int) override {}
+  void ShowMoveStarting(Square, Square) override {}
   void StopThinking() override {
     if (control) control->StopThinking();
   }
   void ResumeThinking() override {
     if (control) control->ResumeThinking();
   }
-  Square DragFromSquare() const override { return Square::None; }
-  Square DropSquare() const override { return Square::None; }
-  bool AnimateMoves() const override { return false; }
-  int AnimationDelay() const override { return 0; }
 };
 
 // A searcher that does what the test says. Its state is shared with the test,
