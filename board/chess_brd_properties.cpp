@@ -159,6 +159,7 @@ int TChessBrd::ResizeMinSize() const {
 
 void TChessBrd::SetResizeMinSize(int value) {
   d->geometry.SetResizeMinSize(value);
+  d->ResizeLimitsChanged();
 }
 
 int TChessBrd::ResizeMaxSize() const {
@@ -167,6 +168,7 @@ int TChessBrd::ResizeMaxSize() const {
 
 void TChessBrd::SetResizeMaxSize(int value) {
   d->geometry.SetResizeMaxSize(value);
+  d->ResizeLimitsChanged();
 }
 
 int TChessBrd::SizeOfBorder() const {
@@ -175,7 +177,7 @@ int TChessBrd::SizeOfBorder() const {
 
 void TChessBrd::SetSizeOfBorder(int value) {
   d->geometry.SetSizeOfBorder(value);
-  SetWidth(d->geometry.Side());
+  d->SizePropertyChanged();
 }
 
 int TChessBrd::SizeOfSquare() const {
@@ -184,7 +186,7 @@ int TChessBrd::SizeOfSquare() const {
 
 void TChessBrd::SetSizeOfSquare(int value) {
   d->geometry.SetSizeOfSquare(value);
-  SetWidth(d->geometry.Side());
+  d->SizePropertyChanged();
 }
 
 // ---- The game's properties.

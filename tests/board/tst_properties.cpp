@@ -71,12 +71,14 @@ void PropertiesTest::publishedPropertiesInTheirOrder() {
   for (const QString& name : names)
     if (expected.contains(name)) published << name;
   QCOMPARE(published, expected);
-  // The parts of the font and the pen, each where its whole is stored.
+  // The parts of the font and the pen, each where its whole is stored; then
+  // the board's own FitToWidget, after everything stored.
   QStringList parts = names;
   parts.removeIf([&](const QString& name) { return expected.contains(name); });
   QCOMPARE(parts.join(QLatin1Char(' ')),
            QStringLiteral("CoordFont CoordFontColor LineStyleColor LineStyleWidth LineStyleStyle "
-                          "LineStyleMode"));
+                          "LineStyleMode FitToWidget"));
+  QCOMPARE(names.last(), QStringLiteral("FitToWidget"));
   QCOMPARE(names.indexOf(QStringLiteral("CoordFont")),
            names.indexOf(QStringLiteral("Thinking")) + 1);
   QCOMPARE(names.indexOf(QStringLiteral("LineStyleColor")),
