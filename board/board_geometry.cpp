@@ -19,7 +19,30 @@ int BoardGeometry::FitSquares(int width, int height) {
   const long long mean = (static_cast<long long>(width) + height) / 2;
   const long long room = mean - 2LL * sizeOfBorder_;
   sizeOfSquare_ = static_cast<int>(std::max(0LL, room / 8));
+  naturalSquare_ = sizeOfSquare_;
+  origin_ = QPoint(0, 0);
   return Side();
+}
+
+void BoardGeometry::FitInto(int width, int height) {
+  const long long room = std::min(width, height);
+  // The limits never cross (their setters see to it); the widget's own
+  // extent bounds them as it bounds every side.
+  const long long side = std::clamp<long long>(room, resizeMinSize_, resizeMaxSize_);
+  const long long squares = std::min<long long>(side, kMaxExtent) - 2LL * sizeOfBorder_;
+  sizeOfSquare_ = static_cast<int>(std::max(0LL, squares / 8));
+  const int used = Side();
+  origin_ = QPoint(std::max(0, (width - used) / 2), std::max(0, (height - used) / 2));
+}
+
+int BoardGeometry::MinimumSide() const {
+  return std::clamp(std::max(resizeMinSize_, SideFor(1, sizeOfBorder_)), 0, kMaxExtent);
+}
+
+int BoardGeometry::HeightForWidth(int width) const {
+  if (!fitToWidget_) return std::clamp(width, 0, kMaxExtent);
+  const int least = MinimumSide();
+  return std::clamp(width, least, std::clamp(resizeMaxSize_, least, kMaxExtent));
 }
 
 QPoint BoardGeometry::ScreenCell(Square sq) const {
@@ -29,7 +52,7 @@ QPoint BoardGeometry::ScreenCell(Square sq) const {
 }
 
 QRect BoardGeometry::SquareRect(Square sq) const {
-  const QPoint corner = SquareToPixel(sq);
+  const QPoint corner = LocalCorner(sq);
   return QRect(corner.x(), corner.y(), sizeOfSquare_, sizeOfSquare_);
 }
 
@@ -38,8 +61,8 @@ Square BoardGeometry::PixelToSquare(int x, int y) const {
   // the divisions below away from zero.
   if (sizeOfSquare_ <= 0) return Square::None;
   const long long span = 8LL * sizeOfSquare_;
-  const long long dx = static_cast<long long>(x) - boardLeft_;
-  const long long dy = static_cast<long long>(y) - boardTop_;
+  const long long dx = static_cast<long long>(x) - origin_.x() - boardLeft_;
+  const long long dy = static_cast<long long>(y) - origin_.y() - boardTop_;
   if (dx < 0 || dx >= span || dy < 0 || dy >= span) return Square::None;
   long long col = std::min(dx / sizeOfSquare_, 7LL);
   long long row = std::min(dy / sizeOfSquare_, 7LL);
@@ -50,11 +73,17 @@ Square BoardGeometry::PixelToSquare(int x, int y) const {
   return SquareOfEngineIndex(static_cast<int>(row * 8 + col));
 }
 
-QPoint BoardGeometry::SquareToPixel(Square sq) const {
+QPoint BoardGeometry::LocalCorner(Square sq) const {
   if (!IsBoardSquare(sq)) return QPoint(boardLeft_, boardTop_);
   const QPoint cell = ScreenCell(sq);
   return Pt(boardLeft_ + static_cast<long long>(cell.x()) * sizeOfSquare_,
             boardTop_ + static_cast<long long>(cell.y()) * sizeOfSquare_);
+}
+
+QPoint BoardGeometry::SquareToPixel(Square sq) const {
+  const QPoint corner = LocalCorner(sq);
+  return Pt(static_cast<long long>(corner.x()) + origin_.x(),
+            static_cast<long long>(corner.y()) + origin_.y());
 }
 
 void BoardGeometry::SetResizeMinSize(int value) {

@@ -21,7 +21,8 @@ class BoardGeometry {
   static constexpr int kMaxExtent = 4096;
 
   int SizeOfSquare() const { return sizeOfSquare_; }
-  void SetSizeOfSquare(int value) { sizeOfSquare_ = value; }
+  /// Also the square size the board asks a layout for (NaturalSquare).
+  void SetSizeOfSquare(int value) { sizeOfSquare_ = naturalSquare_ = value; }
   int SizeOfBorder() const { return sizeOfBorder_; }
   /// Also moves the grid's top-left corner to (value, value).
   void SetSizeOfBorder(int value);
@@ -35,15 +36,40 @@ class BoardGeometry {
   int Side() const { return SideFor(sizeOfSquare_, sizeOfBorder_); }
   /// Takes the square size from the mean of `width` and `height` (0 when there
   /// is no room for squares) and answers the side the board must then have.
+  /// The board's own size rule: it also becomes the natural square size, and
+  /// the board lies at the widget's top-left corner.
   int FitSquares(int width, int height);
 
-  /// The square under pixel (x, y); None outside the grid and while squares
-  /// have no size.
+  // ---- The board inside a layout (FitToWidget): the widget's size belongs
+  // to the layout, and the board is the largest square that fits into it,
+  // centred, within the resize limits.
+  bool FitToWidget() const { return fitToWidget_; }
+  void SetFitToWidget(bool value) { fitToWidget_ = value; }
+  /// Takes the square size for a widget of `width` x `height` and centres the
+  /// board in it (the top-left corner never above or left of the widget's).
+  void FitInto(int width, int height);
+  /// Where the board's top-left corner lies in the widget; (0, 0) unless the
+  /// board is centred in a larger widget.
+  QPoint Origin() const { return origin_; }
+  /// The square size the board would choose for itself: the value last set,
+  /// or derived by the board's own size rule; a layout's space never changes it.
+  int NaturalSquare() const { return naturalSquare_; }
+  /// The side a layout is asked for (8 natural squares and two frames).
+  int NaturalSide() const { return SideFor(naturalSquare_, sizeOfBorder_); }
+  /// The least side worth giving the board: one pixel per square, and not
+  /// below ResizeMinSize.
+  int MinimumSide() const;
+  /// The height the board wants for a widget `width` wide: as much as the
+  /// width, within what FitInto would use.
+  int HeightForWidth(int width) const;
+
+  /// The square under widget pixel (x, y); None outside the grid and while
+  /// squares have no size.
   Square PixelToSquare(int x, int y) const;
-  /// The top-left pixel of a board square; a value that is no board square
-  /// answers the grid's top-left corner.
+  /// The top-left widget pixel of a board square; a value that is no board
+  /// square answers the grid's top-left corner.
   QPoint SquareToPixel(Square sq) const;
-  /// The square's rectangle on the widget.
+  /// The square's rectangle on the board's own surface (without Origin).
   QRect SquareRect(Square sq) const;
   /// True when single squares can be drawn: their size is above 0 and sane.
   bool SquaresDrawable() const { return sizeOfSquare_ > 0 && sizeOfSquare_ <= kMaxExtent; }
@@ -69,6 +95,8 @@ class BoardGeometry {
  private:
   /// Screen column and row of a board square.
   QPoint ScreenCell(Square sq) const;
+  /// The top-left pixel of a square on the board's own surface.
+  QPoint LocalCorner(Square sq) const;
 
   int sizeOfSquare_ = 40;
   int sizeOfBorder_ = 24;
@@ -78,6 +106,9 @@ class BoardGeometry {
   bool resizable_ = false;
   int resizeMinSize_ = 100;
   int resizeMaxSize_ = 1000;
+  int naturalSquare_ = 40;
+  bool fitToWidget_ = false;
+  QPoint origin_;
 };
 
 /// The window that floating piece images are shown on for a board: its parent,

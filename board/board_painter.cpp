@@ -65,12 +65,16 @@ void BoardPainter::PaintAll() {
 
 void BoardPainter::EnsureSurfaceSize() {
   const DeviceGrid grid(widget_.devicePixelRatioF());
-  if (widget_.width() <= 0 || widget_.height() <= 0) {
+  // The board's own square, which the widget has or is about to get (or,
+  // inside a layout, lies centred in).
+  const int side = geometry_.Side();
+  extent_ = QSize(side, side);
+  if (side <= 0) {
     surface_ = QImage();
     grid_ = grid;
     return;
   }
-  const QSize size = grid.SurfaceSize(widget_.size());
+  const QSize size = grid.SurfaceSize(extent_);
   if (surface_.size() == size && grid_.Ratio() == grid.Ratio()) return;
   grid_ = grid;
   surface_ = QImage(size, QImage::Format_RGB32);
@@ -85,7 +89,8 @@ QImage BoardPainter::DeviceView() {
 
 void BoardPainter::Show(const QRect& logical) {
   // At fractional ratios a device pixel may straddle the area's edge.
-  widget_.update(grid_.IsIdentity() ? logical : logical.adjusted(-1, -1, 1, 1));
+  const QRect area = grid_.IsIdentity() ? logical : logical.adjusted(-1, -1, 1, 1);
+  widget_.update(area.translated(geometry_.Origin()));
 }
 
 void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor color,
@@ -134,8 +139,8 @@ void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor c
 
 void BoardPainter::PaintBorder() {
   if (surface_.isNull()) return;
-  const long long w = widget_.width();
-  const long long h = widget_.height();
+  const long long w = extent_.width();
+  const long long h = extent_.height();
   const long long b = geometry_.SizeOfBorder();
   const bool hasGrid = w - 2 * b > 0 && h - 2 * b > 0;
   const QRect inside = BoardGeometry::RectBetween(b, b, w - b, h - b);
@@ -156,7 +161,7 @@ void BoardPainter::PaintBorder() {
 }
 
 void BoardPainter::DrawFrames(QPainter& painter) {
-  const long long w = widget_.width();
+  const long long w = extent_.width();
   const long long b = geometry_.SizeOfBorder();
   canvasPen_ = lineStyle_;
   ApplyPen(painter, canvasPen_);
@@ -175,7 +180,7 @@ void BoardPainter::DrawFrames(QPainter& painter) {
 void BoardPainter::DrawDeviceFrames(QPainter& painter) {
   const QPen pen = painter.pen();
   if (pen.style() == Qt::NoPen) return;
-  const long long w = widget_.width();
+  const long long w = extent_.width();
   const long long b = geometry_.SizeOfBorder();
   // A logical pixel spans one or two device pixels at a fractional ratio,
   // while every line is drawn equally thick. Each frame side therefore keeps
@@ -239,14 +244,14 @@ void BoardPainter::FrameRing(QPainter& painter, const QRect& box, int thickness)
 void BoardPainter::DrawLabels() {
   if (displayCoords_.Empty()) return;
   const bool whiteOnTop = geometry_.WhiteOnTop();
-  const long long w = widget_.width();
-  const long long h = widget_.height();
+  const long long w = extent_.width();
+  const long long h = extent_.height();
   const long long s = geometry_.SizeOfSquare();
   const long long b = geometry_.SizeOfBorder();
   // Text goes onto the surface in logical pixels: the painter renders it at
   // the surface's resolution.
   QPainter painter(&surface_);
-  QRegion ring(0, 0, widget_.width(), widget_.height());
+  QRegion ring(0, 0, extent_.width(), extent_.height());
   if (w - 2 * b > 0 && h - 2 * b > 0)
     ring -= QRegion(BoardGeometry::RectBetween(b, b, w - b, h - b));
   painter.setClipRegion(ring);
@@ -284,7 +289,7 @@ void BoardPainter::PaintSquares() {
   if (surface_.isNull()) return;
   const long long b = geometry_.SizeOfBorder();
   const long long s = geometry_.SizeOfSquare();
-  const QRect area = BoardGeometry::RectBetween(b, b, widget_.width() - b, widget_.height() - b);
+  const QRect area = BoardGeometry::RectBetween(b, b, extent_.width() - b, extent_.height() - b);
   if (s > 0 && area.isValid()) {
     QImage view = DeviceView();
     QPainter painter(&view);
@@ -360,8 +365,8 @@ void BoardPainter::Line(QPainter& painter, QPoint from, QPoint to) {
 
 void BoardPainter::DrawLines(QPainter& painter) {
   const long long s = geometry_.SizeOfSquare();
-  const long long w = widget_.width();
-  const long long h = widget_.height();
+  const long long w = extent_.width();
+  const long long h = extent_.height();
   const long long left = geometry_.BoardLeft();
   const long long top = geometry_.BoardTop();
   for (int i = 1; i <= 7; ++i) {

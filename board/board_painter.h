@@ -16,14 +16,16 @@ class QWidget;
 
 namespace zarbel {
 
-/// The board's picture: its surface (an image of the widget's size) and
+/// The board's picture: its surface (an image of the board's square, which
+/// is the widget's size unless a layout gives the widget more room) and
 /// everything that is drawn into it, the frame with its labels, the squares,
 /// the grid lines and the pieces, with the visual settings they use. Every
 /// drawing call changes the surface at once and asks the widget to show the
-/// part it changed; the widget's own paint only copies the surface.
+/// part it changed; the widget's own paint only copies the surface, with its
+/// top-left corner at the geometry's Origin.
 ///
-/// The surface has the widget's device pixel ratio r: ceil(width * r) x
-/// ceil(height * r) pixels. Every position is reckoned in logical pixels and
+/// The surface has the widget's device pixel ratio r: ceil(side * r) x
+/// ceil(side * r) pixels. Every position is reckoned in logical pixels and
 /// lands on device pixel round(x * r) (DeviceGrid), so neighbouring squares
 /// share their edges and lines stay solid at any ratio. Textures and pieces
 /// are drawn at the surface's resolution; labels are drawn as text on it.
@@ -58,8 +60,8 @@ class BoardPainter {
   void SetSquareLight(const QImage& picture) { squareLight_ = picture; }
 
   // ---- Drawing.
-  /// Frame, squares and every piece, after giving the surface the widget's
-  /// size; then the whole widget is shown anew.
+  /// Frame, squares and every piece, after giving the surface the board's
+  /// size (the geometry's Side); then the whole widget is shown anew.
   void PaintAll();
   void PaintBorder();
   void PaintSquares();
@@ -120,6 +122,9 @@ class BoardPainter {
   /// style and mode from LineStyle; single-square repaints change its colour.
   TPen canvasPen_;
   QImage surface_;
+  /// The surface's size in logical pixels: the board's square at the last
+  /// full repaint.
+  QSize extent_;
   DeviceGrid grid_;
   TextureCache borderTexture_;
   TextureCache lightTexture_;

@@ -27,14 +27,6 @@ TChessBrdPrivate::TChessBrdPrivate(TChessBrd& board, bool designMode)
             geometry, painter, pieces, game, engine, floating,
             [](QWidget& widget, int width) { static_cast<TChessBrd&>(widget).SetWidth(width); }) {}
 
-void TChessBrdPrivate::NormaliseSize() {
-  const int side = geometry.FitSquares(q.width(), q.height());
-  if (side != q.width() || side != q.height()) {
-    q.resize(side, side);
-    ScheduleFullPaint();
-  }
-}
-
 void TChessBrdPrivate::ScheduleFullPaint() {
   if (paintScheduled) return;
   paintScheduled = true;
@@ -83,6 +75,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
   resize(d->geometry.Side(), d->geometry.Side());
+  d->AdoptSizePolicy();
   // On a screen of another ratio everything is redrawn.
   new ScreenWatch(*this, [this] { d->ScheduleFullPaint(); });
   d->game.ResetGame();
@@ -114,6 +107,7 @@ void TChessBrd::PaintBoard() {
   }
   d->NormaliseSize();
   d->painter.PaintAll();
+  d->ApplyChosenSize();
   d->NotifyChanges();
 }
 
@@ -152,16 +146,17 @@ bool TChessBrd::FirstPaintDone() const {
 // ---- Geometry.
 
 int TChessBrd::BoardLeft() const {
-  return d->geometry.BoardLeft();
+  return d->geometry.Origin().x() + d->geometry.BoardLeft();
 }
 
 int TChessBrd::BoardTop() const {
-  return d->geometry.BoardTop();
+  return d->geometry.Origin().y() + d->geometry.BoardTop();
 }
 
 void TChessBrd::SetWidth(int value) {
   value = std::clamp(value, 0, kMaxExtent);
   if (value == width()) return;
+  d->heldSize = QSize();
   resize(value, height());
   d->ScheduleFullPaint();
 }
@@ -169,6 +164,7 @@ void TChessBrd::SetWidth(int value) {
 void TChessBrd::SetHeight(int value) {
   value = std::clamp(value, 0, kMaxExtent);
   if (value == height()) return;
+  d->heldSize = QSize();
   resize(width(), value);
   d->ScheduleFullPaint();
 }
@@ -299,8 +295,9 @@ void TChessBrd::paintEvent(QPaintEvent*) {
   }
   if (surface.isNull()) return;
   QPainter painter(this);
-  // Device pixels of the surface are the widget's device pixels.
-  painter.drawImage(0, 0, surface);
+  // Device pixels of the surface are the widget's device pixels; the board
+  // lies at its origin (centred when a layout gives it more room).
+  painter.drawImage(d->geometry.Origin(), surface);
 }
 
 bool TChessBrd::event(QEvent* event) {

@@ -144,9 +144,25 @@ class TChessBrdPrivate final : public GameView,
   }
   ///@}
 
-  /// The square size follows the mean of width and height; a size without
-  /// room for squares keeps squares of size 0 and paints the frame only.
+  /// Run by every full repaint before it draws. On its own the board takes
+  /// the square size from the mean of width and height (a size without room
+  /// for squares keeps squares of size 0 and paints the frame only) and
+  /// chooses the widget size that follows; with FitToWidget it fits the
+  /// board into the widget as it is.
   void NormaliseSize();
+  /// Run by every full repaint after it drew: gives the widget the size
+  /// NormaliseSize chose, so that nothing is resized while it is drawn. A
+  /// container that puts the old size straight back wins: its size is held.
+  void ApplyChosenSize();
+  /// SizeOfSquare or SizeOfBorder was set: on its own the board takes the
+  /// width that follows; with FitToWidget only the size it asks for changes.
+  void SizePropertyChanged();
+  /// ResizeMinSize or ResizeMaxSize was set; with FitToWidget the board fits
+  /// itself again.
+  void ResizeLimitsChanged();
+  /// The size policy for the current FitToWidget: expanding while the
+  /// layout decides the size, preferred otherwise; square either way.
+  void AdoptSizePolicy();
   /// Like the platform's paint request: it comes later, once, however many
   /// size changes happened meanwhile.
   void ScheduleFullPaint();
@@ -223,6 +239,11 @@ class TChessBrdPrivate final : public GameView,
   bool firstPaintDone = false;
   bool paintScheduled = false;
   bool shownOnce = false;
+  /// The widget size the running repaint chose; invalid when it keeps it.
+  QSize chosenSize;
+  /// A size that a container put straight back after the board resized
+  /// itself away from it; repaints keep it instead of asking again.
+  QSize heldSize;
   /// The engine: made after everything it reads, ended first by the board's
   /// destructor. The mouse input reads from it whether the engine thinks.
   EngineLink engine{game, q};

@@ -175,6 +175,7 @@ int TChessBrd::ResizeMinSize() const {
 
 void TChessBrd::SetResizeMinSize(int value) {
   d->geometry.SetResizeMinSize(value);
+  d->ResizeLimitsChanged();
   d->NotifyChanges();
 }
 
@@ -184,6 +185,7 @@ int TChessBrd::ResizeMaxSize() const {
 
 void TChessBrd::SetResizeMaxSize(int value) {
   d->geometry.SetResizeMaxSize(value);
+  d->ResizeLimitsChanged();
   d->NotifyChanges();
 }
 
@@ -193,7 +195,7 @@ int TChessBrd::SizeOfBorder() const {
 
 void TChessBrd::SetSizeOfBorder(int value) {
   d->geometry.SetSizeOfBorder(value);
-  SetWidth(d->geometry.Side());
+  d->SizePropertyChanged();
   d->NotifyChanges();
 }
 
@@ -203,7 +205,7 @@ int TChessBrd::SizeOfSquare() const {
 
 void TChessBrd::SetSizeOfSquare(int value) {
   d->geometry.SetSizeOfSquare(value);
-  SetWidth(d->geometry.Side());
+  d->SizePropertyChanged();
   d->NotifyChanges();
 }
 

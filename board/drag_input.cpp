@@ -142,7 +142,8 @@ void DragInput::HandleMouseMove(TShiftState shift, int x, int y) {
   if (cursor_ != crSizeNWSE && cursor_ != crSizeWE && cursor_ != crSizeNS) savedCursor_ = cursor_;
   const int w = board_.width();
   const int h = board_.height();
-  const bool resizable = geometry_.Resizable();
+  // Inside a layout that sizes the board, the corner has nothing to resize.
+  const bool resizable = geometry_.Resizable() && !geometry_.FitToWidget();
   if (resizable && w - 10 <= x && x <= w && h - 10 <= y && y <= h) {
     SetCursor(crSizeNWSE);
     if (shift & ssLeft) resizing_ = true;

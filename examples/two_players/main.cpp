@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("Zwei Spieler"));
 
   auto* board = new TChessBrd(&window);
+  // The board follows its window: the layout decides its size, and it shows
+  // the largest board that fits, centred. 48-pixel squares are what it asks
+  // for at first.
+  board->SetFitToWidget(true);
   board->SetSizeOfSquare(48);
   board->SetDisplayCoords(CoordSet::All());
   board->SetBoardLines(true);
@@ -32,7 +36,8 @@ int main(int argc, char** argv) {
   side->addWidget(newGame);
   side->addWidget(moves, 1);
   auto* layout = new QHBoxLayout(&window);
-  layout->addWidget(board, 0, Qt::AlignTop);
+  // All the room the buttons and the list do not need goes to the board.
+  layout->addWidget(board, 1);
   layout->addLayout(side);
 
   // The list always shows every recorded half-move; the current one selected.

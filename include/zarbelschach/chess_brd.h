@@ -512,6 +512,44 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   /// True once the first full repaint has happened.
   bool FirstPaintDone() const;
 
+  // ---- Layouts. Without FitToWidget the board chooses its own size as
+  // above, resizing itself (after the repaint that chose the size, never
+  // while painting) to 8 * SizeOfSquare + 2 * SizeOfBorder, with the square
+  // from the mean of width and height; a container that puts the old size
+  // straight back (a scroll area with a resizable widget) keeps it. With
+  // FitToWidget the widget's size belongs to its layout: the board is the
+  // largest square within ResizeMinSize..ResizeMaxSize that fits into it,
+  // centred; SizeOfSquare then follows the space, the size properties set
+  // only the size the board asks for, and the corner resize is off.
+  Q_PROPERTY(bool FitToWidget READ FitToWidget WRITE SetFitToWidget NOTIFY fitToWidgetChanged)
+
+ public:
+  /// True when the board fits itself into the space its layout gives it.
+  bool FitToWidget() const;
+  /// Stores, updates the size policy (expanding while on) and repaints at
+  /// once; emits fitToWidgetChanged when the value changes.
+  void SetFitToWidget(bool value);
+  /// The setter under the name uic's generated code calls.
+  void setFitToWidget(bool value);
+  /// The board's natural size: 8 * SizeOfSquare + 2 * SizeOfBorder, square.
+  /// While FitToWidget is on, SizeOfSquare here is the value last set (the
+  /// drawn squares follow the space instead).
+  QSize sizeHint() const override;
+  /// The least sensible size: one pixel per square, and not below
+  /// ResizeMinSize.
+  QSize minimumSizeHint() const override;
+  /// True: the board is square.
+  bool hasHeightForWidth() const override;
+  /// As much as `width`; with FitToWidget within minimumSizeHint and
+  /// ResizeMaxSize.
+  int heightForWidth(int width) const override;
+
+ Q_SIGNALS:
+  /// FitToWidget changed to `fit`.
+  void fitToWidgetChanged(bool fit);
+
+ public:
+
   // ---- Painting. Each draws into the surface at once.
   /// The whole board: raises OnPaint (not in design mode), lets the engine
   /// run after the first full repaint, then draws frame, squares and pieces.

@@ -81,6 +81,9 @@ void PropertiesTest::publishedPropertiesInTheirOrder() {
   QCOMPARE(parts.join(QLatin1Char(' ')),
            QStringLiteral("CoordFont CoordFontColor LineStyleColor LineStyleWidth LineStyleStyle "
                           "LineStyleMode"));
+  // The Qt-style interface's own properties come after everything stored.
+  QCOMPARE(names.mid(names.size() - 2),
+           (QStringList{QStringLiteral("Fen"), QStringLiteral("FitToWidget")}));
   QCOMPARE(names.indexOf(QStringLiteral("CoordFont")),
            names.indexOf(QStringLiteral("Thinking")) + 1);
   QCOMPARE(names.indexOf(QStringLiteral("LineStyleColor")),

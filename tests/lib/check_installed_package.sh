@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
-# check_installed_package.sh BUILD CONSUMER EXAMPLE
+# check_installed_package.sh BUILD CONSUMER EXAMPLE CHECKER
 # Installs BUILD into a fresh prefix, configures the CONSUMER project against
 # that prefix only (it builds the EXAMPLE and every public header on its own)
-# and starts the example on the offscreen platform. The prefix is removed in
-# every case.
+# and starts the example on the offscreen platform. Then it shows the example
+# on an X server of its own at three window sizes and lets CHECKER
+# (example_window_check) look at each screenshot; the screenshots stay in
+# BUILD/tests/lib/example-shots. The prefix is removed in every case.
 set -euo pipefail
-build=$1 consumer=$2 example=$3
+build=$1 consumer=$2 example=$3 checker=$4
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+xvfb=""
+shown=""
+cleanup() {
+  local pid
+  for pid in $shown $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$prefix"
+}
+trap cleanup EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -59,3 +71,35 @@ rc=$?
 set -e
 [ $rc -eq 124 ] || { echo "the example ended by itself with code $rc" >&2; exit 1; }
 echo "example built against $prefix and ran"
+
+# What the example shows. Without a window manager the window takes the size
+# it is given; each size must show a whole board that fills the room beside
+# the buttons and the list: where the height decides, from the top margin to
+# the bottom one; where the width decides, from the left margin, centred in
+# height.
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/packages/app.txt)" >&2; exit 1; }
+done
+shots="$build/tests/lib/example-shots"
+rm -rf "$shots"
+mkdir -p "$shots"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$prefix/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$prefix/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$prefix/display")"
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+shown=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$shown" | head -n1)
+[ -n "$window" ] || { echo "the example showed no window" >&2; exit 1; }
+failed=0
+for size in 640x480:width 1100x600:height 560x780:width; do
+  width=${size%%x*} rest=${size#*x} height=${rest%%:*} mode=${size##*:}
+  xdotool windowsize "$window" "$width" "$height"
+  sleep 1
+  shot="$shots/two_players-${width}x${height}.png"
+  import -window "$window" "$shot"
+  echo "== $shot"
+  "$checker" "$shot" 1 "$mode" || failed=1
+done
+[ $failed -eq 0 ] || { echo "the example's window does not show a whole board that fills it" >&2; exit 1; }
+echo "the example's board follows its window: $shots"
