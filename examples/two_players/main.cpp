@@ -1,6 +1,9 @@
-// Two people at one board: the board, a button that turns it round and the
-// list of the moves played. Clicking a move shows the position after it.
+// Two people at one board: the board, a button that turns it round, the
+// list of the moves played in algebraic notation, and the game copied to and
+// pasted from the clipboard as PGN. Clicking a move shows the position after
+// it.
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,12 +31,16 @@ int main(int argc, char** argv) {
 
   auto* turn = new QPushButton(QStringLiteral("Brett drehen"));
   auto* newGame = new QPushButton(QStringLiteral("Neues Spiel"));
+  auto* copy = new QPushButton(QStringLiteral("Partie kopieren (PGN)"));
+  auto* paste = new QPushButton(QStringLiteral("Partie einfügen (PGN)"));
   auto* moves = new QListWidget;
   moves->setMinimumWidth(180);
 
   auto* side = new QVBoxLayout;
   side->addWidget(turn);
   side->addWidget(newGame);
+  side->addWidget(copy);
+  side->addWidget(paste);
   side->addWidget(moves, 1);
   auto* layout = new QHBoxLayout(&window);
   // All the room the buttons and the list do not need goes to the board.
@@ -42,23 +49,34 @@ int main(int argc, char** argv) {
 
   // The list always shows every recorded half-move; the current one selected.
   auto refresh = [board, moves] {
-    QStringList lines;
-    board->GetMoveList(lines);
     moves->clear();
-    moves->addItems(lines);
+    moves->addItems(board->sanMoves());
     moves->setCurrentRow(moves->count() - 1);
   };
-  board->OnLegalMove = [refresh](TObject*, Square, Square) { refresh(); };
-  board->OnMate = [&window](TObject*, Square, Square) {
-    window.setWindowTitle(QStringLiteral("Zwei Spieler: matt"));
-  };
+  QObject::connect(board, &TChessBrd::legalMove, moves, refresh);
+  QObject::connect(
+      board, &TChessBrd::gameOver, &window,
+      [&window](const QString& result, const QString& reason) {
+        window.setWindowTitle(QStringLiteral("Zwei Spieler: %1 (%2)").arg(result, reason));
+      });
 
   QObject::connect(turn, &QPushButton::clicked, board,
                    [board] { board->SetWhiteOnTop(!board->WhiteOnTop()); });
-  QObject::connect(newGame, &QPushButton::clicked, board, [board, moves, &window] {
+  QObject::connect(newGame, &QPushButton::clicked, board, [board, refresh, &window] {
     board->NewGame();
-    moves->clear();
+    refresh();
     window.setWindowTitle(QStringLiteral("Zwei Spieler"));
+  });
+  QObject::connect(copy, &QPushButton::clicked, board,
+                   [board] { QGuiApplication::clipboard()->setText(board->pgn()); });
+  // A loaded game comes without a move signal per move.
+  QObject::connect(paste, &QPushButton::clicked, board, [board, refresh, &window] {
+    QString error;
+    if (board->loadPgn(QGuiApplication::clipboard()->text(), &error)) {
+      refresh();
+    } else {
+      window.setWindowTitle(QStringLiteral("Zwei Spieler: %1").arg(error));
+    }
   });
   // After line i, i + 1 half-moves are played: an even count leaves White to move.
   QObject::connect(moves, &QListWidget::itemClicked, board, [board, moves](QListWidgetItem* item) {
