@@ -3,22 +3,12 @@
 // write it; only the finished state is moved over, so a refused game leaves
 // this one untouched and an accepted one reaches the board in one repaint.
 #include "game/chess_game.h"
+#include "game/silent_side.h"
 #include "game/san.h"
 
 namespace zarbel {
 namespace {
 
-// The second game paints nothing, slides nothing and has no engine to stop.
-class SilentSide : public GameView, public ThinkingSwitch {
- public:
-  void PaintBoard() override {}
-  void PaintSquare(Square) override {}
-  void DrawPiece(Square, char) override {}
-  void DrawGridLines() override {}
-  void ShowMoveStarting(Square, Square) override {}
-  void StopThinking() override {}
-  void ResumeThinking() override {}
-};
 
 bool IsPromotionLetter(char c) {
   return c == 'Q' || c == 'R' || c == 'B' || c == 'N' || c == 'q' || c == 'r' || c == 'b' ||

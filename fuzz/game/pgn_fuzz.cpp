@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/pgn.h"
+#include "game/silent_side.h"
 
 using namespace zarbel;
 
@@ -16,16 +17,7 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-class Silent : public GameView, public ThinkingSwitch {
- public:
-  void PaintBoard() override {}
-  void PaintSquare(Square) override {}
-  void DrawPiece(Square, char) override {}
-  void DrawGridLines() override {}
-  void ShowMoveStarting(Square, Square) override {}
-  void StopThinking() override {}
-  void ResumeThinking() override {}
-};
+using Silent = SilentSide;
 
 }  // namespace
 

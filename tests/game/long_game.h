@@ -9,21 +9,12 @@
 #include <vector>
 
 #include "game/game_view.h"
+#include "game/silent_side.h"
 #include "game/thinking_switch.h"
 
 namespace zarbel {
 
-// A view and thinking switch that ignores every call.
-class SilentView : public GameView, public ThinkingSwitch {
- public:
-  void PaintBoard() override {}
-  void PaintSquare(Square) override {}
-  void DrawPiece(Square, char) override {}
-  void DrawGridLines() override {}
-  void ShowMoveStarting(Square, Square) override {}
-  void StopThinking() override {}
-  void ResumeThinking() override {}
-};
+using SilentView = SilentSide;
 
 struct LongGame {
   std::vector<std::pair<Square, Square>> moves;
