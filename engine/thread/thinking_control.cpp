@@ -17,7 +17,13 @@ void ThinkingControl::CreateEngine(std::unique_ptr<Searcher> searcher) {
   engine_ = std::make_unique<TChessThread>(std::move(links), ui_, std::move(searcher));
   engine_->OnMoveFound = [&game = game_](Square from, Square to) { return game.DoMove(from, to); };
   engine_->OnCycleEnd = [this] { ThinkingFinished(); };
-  engine_->OnThinkingStarted = [this] { ui_.Post([this] { TellThinkingChanged(true); }); };
+  // The told task may be served after this control is gone (its dispatcher
+  // can outlive it): it looks first whether the control still exists.
+  engine_->OnThinkingStarted = [this, alive = std::weak_ptr<const bool>(alive_)] {
+    ui_.Post([this, alive] {
+      if (alive.lock()) TellThinkingChanged(true);
+    });
+  };
   // The priority chosen before the engine existed holds from the start.
   engine_->ApplyPriority(settings_.ThinkingPriority);
 }

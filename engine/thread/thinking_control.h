@@ -82,6 +82,9 @@ class ThinkingControl {
 
  private:
   void TellThinkingChanged(bool started);
+  // Lives exactly as long as this control; tasks posted to the user-interface
+  // thread hold it weakly.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   ChessGame& game_;
   UiDispatcher& ui_;
   EngineSettings settings_;
