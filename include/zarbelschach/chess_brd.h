@@ -575,7 +575,7 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   // ---- Piece sets.
   /// Six cells across, four down: 2 * width == 3 * height, both above 0.
   static bool IsValidPieceSet(const QImage& picture);
-  /// Index of the letter's image in PieceImages(), or -1 for a character that
+  /// Index of the letter's image among the twelve piece images, or -1 for a character that
   /// is no piece letter.
   int PieceImageIndex(char letter) const;
   /// The side of the piece images in pixels.
