@@ -1,6 +1,5 @@
 #include "board/board_geometry.h"
 
-#include <QWidget>
 #include <algorithm>
 
 namespace zarbel {
@@ -109,14 +108,6 @@ QRect BoardGeometry::RectBetween(long long left, long long top, long long right,
   const int l = ClampToInt(left);
   const int t = ClampToInt(top);
   return QRect(l, t, ClampToInt(right) - l, ClampToInt(bottom) - t);
-}
-
-QWidget* FloatingContainer(QWidget& board) {
-  return board.parentWidget() != nullptr ? board.parentWidget() : &board;
-}
-
-QPoint ContainerOffset(const QWidget& board) {
-  return board.parentWidget() != nullptr ? board.pos() : QPoint(0, 0);
 }
 
 }  // namespace zarbel

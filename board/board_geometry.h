@@ -5,8 +5,6 @@
 
 #include <zarbelschach/square.h>
 
-class QWidget;
-
 namespace zarbel {
 
 /// Where everything lies on the board: the size of the squares and the frame,
@@ -110,10 +108,5 @@ class BoardGeometry {
   bool fitToWidget_ = false;
   QPoint origin_;
 };
-
-/// The window that floating piece images are shown on for a board: its parent,
-/// or the board itself when it has none; and where the board lies in it.
-QWidget* FloatingContainer(QWidget& board);
-QPoint ContainerOffset(const QWidget& board);
 
 }  // namespace zarbel

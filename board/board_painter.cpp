@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -46,9 +45,9 @@ void LineWithoutEnd(QPainter& painter, QPoint from, QPoint to) {
 
 }  // namespace
 
-BoardPainter::BoardPainter(QWidget& widget, const BoardGeometry& geometry, const PieceSets& pieces,
-                           const ChessGame& game)
-    : widget_(widget), geometry_(geometry), pieces_(pieces), game_(game) {
+BoardPainter::BoardPainter(PaintTarget& target, const BoardGeometry& geometry,
+                           const PieceSets& pieces, const ChessGame& game)
+    : target_(target), geometry_(geometry), pieces_(pieces), game_(game) {
   coordFont_.Color = clWhite;
   coordFont_.Name = QStringLiteral("Arial");
   coordFont_.Size = 7;
@@ -60,12 +59,12 @@ void BoardPainter::PaintAll() {
   PaintBorder();
   PaintSquares();
   PaintPieces();
-  widget_.update();
+  target_.ShowAll();
 }
 
 void BoardPainter::EnsureSurfaceSize() {
-  const DeviceGrid grid(widget_.devicePixelRatioF());
-  // The board's own square, which the widget has or is about to get (or,
+  const DeviceGrid grid(target_.DevicePixelRatio());
+  // The board's own square, which the target has or is about to get (or,
   // inside a layout, lies centred in).
   const int side = geometry_.Side();
   extent_ = QSize(side, side);
@@ -90,7 +89,7 @@ QImage BoardPainter::DeviceView() {
 void BoardPainter::Show(const QRect& logical) {
   // At fractional ratios a device pixel may straddle the area's edge.
   const QRect area = grid_.IsIdentity() ? logical : logical.adjusted(-1, -1, 1, 1);
-  widget_.update(area.translated(geometry_.Origin()));
+  target_.ShowArea(area.translated(geometry_.Origin()));
 }
 
 void BoardPainter::FillOrTile(QPainter& painter, const QImage& picture, TColor color,
@@ -386,7 +385,7 @@ void BoardPainter::DrawGridLines() {
   QPainter painter(&view);
   ApplyPen(painter, canvasPen_);
   DrawLines(painter);
-  widget_.update();
+  target_.ShowAll();
 }
 
 void BoardPainter::PaintSquare(Square sq) {

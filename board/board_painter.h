@@ -6,35 +6,35 @@
 #include "board/board_geometry.h"
 #include <zarbelschach/board_types.h>
 #include "board/device_grid.h"
+#include "board/paint_target.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
 #include "toolkit/graphics_objects.h"
 #include <zarbelschach/tcolor.h>
 
 class QPainter;
-class QWidget;
 
 namespace zarbel {
 
 /// The board's picture: its surface (an image of the board's square, which
-/// is the widget's size unless a layout gives the widget more room) and
+/// is the target's size unless a layout gives the target more room) and
 /// everything that is drawn into it, the frame with its labels, the squares,
 /// the grid lines and the pieces, with the visual settings they use. Every
-/// drawing call changes the surface at once and asks the widget to show the
-/// part it changed; the widget's own paint only copies the surface, with its
+/// drawing call changes the surface at once and asks the target to show the
+/// part it changed; the target's own paint only copies the surface, with its
 /// top-left corner at the geometry's Origin.
 ///
-/// The surface has the widget's device pixel ratio r: ceil(side * r) x
+/// The surface has the target's device pixel ratio r: ceil(side * r) x
 /// ceil(side * r) pixels. Every position is reckoned in logical pixels and
 /// lands on device pixel round(x * r) (DeviceGrid), so neighbouring squares
 /// share their edges and lines stay solid at any ratio. Textures and pieces
 /// are drawn at the surface's resolution; labels are drawn as text on it.
 class BoardPainter {
  public:
-  /// `widget` is shown and sized as the surface is; `geometry`, `pieces` and
-  /// `game` tell where things lie, how pieces look and where they stand. All
-  /// must outlive the painter.
-  BoardPainter(QWidget& widget, const BoardGeometry& geometry, const PieceSets& pieces,
+  /// `target` shows the surface (a widget or a Qt Quick item); `geometry`,
+  /// `pieces` and `game` tell where things lie, how pieces look and where
+  /// they stand. All must outlive the painter.
+  BoardPainter(PaintTarget& target, const BoardGeometry& geometry, const PieceSets& pieces,
                const ChessGame& game);
 
   // ---- Visual settings; they take effect at the next drawing.
@@ -61,7 +61,7 @@ class BoardPainter {
 
   // ---- Drawing.
   /// Frame, squares and every piece, after giving the surface the board's
-  /// size (the geometry's Side); then the whole widget is shown anew.
+  /// size (the geometry's Side); then the whole target is shown anew.
   void PaintAll();
   void PaintBorder();
   void PaintSquares();
@@ -105,10 +105,10 @@ class BoardPainter {
   /// A line of the pen's width from `from` towards `to` without `to` itself;
   /// lines run along a row or a column.
   void Line(QPainter& painter, QPoint from, QPoint to);
-  /// Asks the widget to show the logical area anew.
+  /// Asks the target to show the logical area anew.
   void Show(const QRect& logical);
 
-  QWidget& widget_;
+  PaintTarget& target_;
   const BoardGeometry& geometry_;
   const PieceSets& pieces_;
   const ChessGame& game_;

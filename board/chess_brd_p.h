@@ -12,7 +12,9 @@
 #include "board/board_painter.h"
 #include "board/drag_input.h"
 #include "board/engine_link.h"
+#include "board/game_news.h"
 #include "board/move_animator.h"
+#include "board/paint_target.h"
 #include "board/piece_image_list.h"
 #include "board/piece_sets.h"
 #include "game/chess_game.h"
@@ -25,13 +27,14 @@
 namespace zarbel {
 
 /// Everything a TChessBrd holds. It is the game's view, thinking switch and
-/// listener and the drag service's client, roles the widget itself does not
+/// listener, the painter's target and the drag service's client, roles the widget itself does not
 /// show to programs. Members are listed in the order they are built: each part is
 /// made from those above it; the engine is made last and ended first.
 class TChessBrdPrivate final : public GameView,
                                public ThinkingSwitch,
                                public DragClient,
-                               public GameListener {
+                               public GameListener,
+                               public PaintTarget {
  public:
   TChessBrdPrivate(TChessBrd& board, bool designMode);
 
@@ -54,6 +57,11 @@ class TChessBrdPrivate final : public GameView,
   }
   /// Slides the piece on `from` to `to` whatever the settings say.
   void AnimateMove(Square from, Square to, int delay) { animator.AnimateMove(from, to, delay); }
+
+  // ---- PaintTarget: the surface is shown by the widget.
+  double DevicePixelRatio() const override { return q.devicePixelRatioF(); }
+  void ShowAll() override { q.update(); }
+  void ShowArea(const QRect& area) override { q.update(area); }
 
   // ---- ThinkingSwitch.
   void StopThinking() override { engine.StopThinking(); }
@@ -206,19 +214,11 @@ class TChessBrdPrivate final : public GameView,
   };
   /// Reads every announced property as it is now.
   Announced Current() const;
-  /// How the game ended at the move being made, by the rules; empty reason
-  /// while it has not.
-  struct Ending {
-    int rank = 0;  // which end the announcement names when one move makes several
-    QString result;
-    QString reason;
-  };
-  void NoteEnding(int rank, const QString& result, const char* reason);
-
   TChessBrd& q;
   const bool designMode;
   Announced announced;
-  Ending ending;
+  /// How the game ended at the move being made, if it did.
+  GameEnding ending;
   ChessGame game;
   /// The events of the widget side; the input raises them.
   TNotifyEvent onClick;
@@ -233,7 +233,7 @@ class TChessBrdPrivate final : public GameView,
 
   BoardGeometry geometry;
   PieceSets pieces;
-  BoardPainter painter{q, geometry, pieces, game};
+  BoardPainter painter{*this, geometry, pieces, game};
   FloatingImage floating;
   MoveAnimator animator{q, floating, geometry, pieces, game};
   bool firstPaintDone = false;

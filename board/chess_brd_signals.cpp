@@ -4,6 +4,7 @@
 #include <QChar>
 
 #include "board/chess_brd_p.h"
+#include "board/game_news.h"
 
 namespace zarbel {
 
@@ -12,19 +13,6 @@ namespace {
 QChar Letter(char piece) {
   return QChar::fromLatin1(piece);
 }
-
-// The square of the side to move's king; None without one.
-int KingSquareOfSideToMove(const ChessGame& game) {
-  const char king = game.WhiteToMove() ? 'K' : 'k';
-  for (int sq = 1; sq <= 64; ++sq) {
-    if (game.PieceAt(ToSquare(sq)) == king) return sq;
-  }
-  return 0;
-}
-
-// The ends a move can come to, in the order in which one is named when a
-// move brings about several.
-enum EndingRank { kNoEnding, kMaterial, kRepetition, kStalemate, kMate };
 
 // Stores `now` and calls `tell` with it when it differs from `last`.
 template <typename T, typename Tell>
@@ -59,23 +47,22 @@ void TChessBrdPrivate::Check(Square, Square) {
 }
 
 void TChessBrdPrivate::Mate(Square from, Square to) {
-  // The side to move is mated: the other side wins.
-  NoteEnding(kMate, game.WhiteToMove() ? QStringLiteral("0-1") : QStringLiteral("1-0"), "mate");
+  ending.Mate(game);
   Q_EMIT q.mate(SquareNumber(from), SquareNumber(to));
 }
 
 void TChessBrdPrivate::StaleMate(Square from, Square to) {
-  NoteEnding(kStalemate, QStringLiteral("1/2-1/2"), "stalemate");
+  ending.StaleMate();
   Q_EMIT q.stalemate(SquareNumber(from), SquareNumber(to));
 }
 
 void TChessBrdPrivate::NoMatingMaterial() {
-  NoteEnding(kMaterial, QStringLiteral("1/2-1/2"), "insufficient material");
+  ending.NoMatingMaterial();
   Q_EMIT q.insufficientMaterial();
 }
 
 void TChessBrdPrivate::ThreefoldPosition() {
-  NoteEnding(kRepetition, QStringLiteral("1/2-1/2"), "threefold repetition");
+  ending.ThreefoldPosition();
   Q_EMIT q.threefoldRepetition();
 }
 
@@ -85,17 +72,10 @@ void TChessBrdPrivate::Draw() {
 
 void TChessBrdPrivate::MoveMade(Square, Square) {
   Q_EMIT q.painted();
-  if (ending.rank != kNoEnding) {
-    const Ending end = ending;
-    ending = Ending{};
-    Q_EMIT q.gameOver(end.result, end.reason);
-  }
+  QString result;
+  QString reason;
+  if (ending.Take(result, reason)) Q_EMIT q.gameOver(result, reason);
   NotifyChanges();
-}
-
-void TChessBrdPrivate::NoteEnding(int rank, const QString& result, const char* reason) {
-  if (rank <= ending.rank) return;
-  ending = Ending{rank, result, QString::fromLatin1(reason)};
 }
 
 // ---- Property notifications.

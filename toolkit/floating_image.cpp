@@ -108,4 +108,12 @@ void FloatingImage::RepaintNow(const QRect& oldArea) {
   container->repaint(oldArea.united(overlay_->geometry()));
 }
 
+QWidget* FloatingContainer(QWidget& board) {
+  return board.parentWidget() != nullptr ? board.parentWidget() : &board;
+}
+
+QPoint ContainerOffset(const QWidget& board) {
+  return board.parentWidget() != nullptr ? board.pos() : QPoint(0, 0);
+}
+
 }  // namespace zarbel

@@ -60,4 +60,9 @@ class FloatingImage {
   bool attached_ = false;
 };
 
+/// The window that floating piece images are shown on for a board: its parent,
+/// or the board itself when it has none; and where the board lies in it.
+QWidget* FloatingContainer(QWidget& board);
+QPoint ContainerOffset(const QWidget& board);
+
 }  // namespace zarbel

@@ -1,0 +1,13 @@
+#include "board/game_news.h"
+
+namespace zarbel {
+
+int KingSquareOfSideToMove(const ChessGame& game) {
+  const char king = game.WhiteToMove() ? 'K' : 'k';
+  for (int sq = 1; sq <= 64; ++sq) {
+    if (game.PieceAt(ToSquare(sq)) == king) return sq;
+  }
+  return 0;
+}
+
+}  // namespace zarbel

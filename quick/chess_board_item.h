@@ -1,0 +1,259 @@
+// The board as an item of a Qt Quick scene: `ChessBoard` in the QML module
+// ZarbelSchach. It drives the same game model, painting and thinking thread
+// as the TChessBrd widget; only the input, the motion on screen and the
+// interface (properties, signals and invokable operations in QML's terms)
+// are its own.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QQuickItem>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace zarbel {
+
+class ChessBoardItemPrivate;
+
+/// Squares are numbered as the widget numbers them: 1 = a8 ... 8 = h8,
+/// 57 = a1 ... 64 = h1; 0 is no square. Positions and sizes are the item's
+/// logical pixels.
+class ChessBoardItem : public QQuickItem {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(ChessBoard)
+
+  // ---- The game.
+  /// The position shown, as FEN (the move number is the record's). Setting
+  /// text that is no legal position changes nothing and sets lastError.
+  Q_PROPERTY(QString fen READ fen WRITE setFen NOTIFY fenChanged)
+  Q_PROPERTY(bool whiteToMove READ whiteToMove WRITE setWhiteToMove NOTIFY whiteToMoveChanged)
+  /// The number of the move in progress, 1 at the start of a game.
+  Q_PROPERTY(int currentMove READ currentMove NOTIFY currentMoveChanged)
+  /// The game's moves as a list model: one row per move number, with the
+  /// roles `number`, `white` and `black` (standard algebraic notation; empty
+  /// where the side has not moved).
+  Q_PROPERTY(QAbstractItemModel* moves READ moves CONSTANT)
+  /// Why the last loadFen, loadPgn or fen assignment was refused; empty
+  /// after one that worked.
+  Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+
+  // ---- The computer.
+  Q_PROPERTY(bool computerPlaysWhite READ computerPlaysWhite WRITE setComputerPlaysWhite NOTIFY
+                 computerPlaysWhiteChanged)
+  Q_PROPERTY(bool computerPlaysBlack READ computerPlaysBlack WRITE setComputerPlaysBlack NOTIFY
+                 computerPlaysBlackChanged)
+  /// Half-moves the computer looks ahead.
+  Q_PROPERTY(int searchDepth READ searchDepth WRITE setSearchDepth NOTIFY searchDepthChanged)
+  /// True while the computer searches for a move.
+  Q_PROPERTY(bool thinking READ thinking NOTIFY thinkingChanged)
+
+  // ---- Looks.
+  Q_PROPERTY(bool whiteOnTop READ whiteOnTop WRITE setWhiteOnTop NOTIFY whiteOnTopChanged)
+  /// One of the built-in sets (PieceSet); other values are ignored.
+  Q_PROPERTY(int pieceSet READ pieceSet WRITE setPieceSet NOTIFY pieceSetChanged)
+  /// A picture of six pieces across (king, queen, rook, bishop, knight,
+  /// pawn) and four rows that takes the built-in set's place; a picture of
+  /// other proportions is refused, an empty URL goes back to the set.
+  Q_PROPERTY(QUrl customPieceSet READ customPieceSet WRITE setCustomPieceSet NOTIFY
+                 customPieceSetChanged)
+  Q_PROPERTY(QColor lightSquareColor READ lightSquareColor WRITE setLightSquareColor NOTIFY
+                 lightSquareColorChanged)
+  Q_PROPERTY(QColor darkSquareColor READ darkSquareColor WRITE setDarkSquareColor NOTIFY
+                 darkSquareColorChanged)
+  Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY borderColorChanged)
+  /// Pictures tiled over the light squares, the dark squares and the frame
+  /// in place of their colours; an empty URL or a picture that cannot be
+  /// read shows the colour.
+  Q_PROPERTY(QUrl lightSquareImage READ lightSquareImage WRITE setLightSquareImage NOTIFY
+                 lightSquareImageChanged)
+  Q_PROPERTY(QUrl darkSquareImage READ darkSquareImage WRITE setDarkSquareImage NOTIFY
+                 darkSquareImageChanged)
+  Q_PROPERTY(QUrl borderImage READ borderImage WRITE setBorderImage NOTIFY borderImageChanged)
+  /// The sides of the frame that show coordinates: an or-ed set of Side.
+  Q_PROPERTY(int displayCoords READ displayCoords WRITE setDisplayCoords NOTIFY
+                 displayCoordsChanged)
+  /// Lines between the squares.
+  Q_PROPERTY(bool boardLines READ boardLines WRITE setBoardLines NOTIFY boardLinesChanged)
+
+  // ---- Motion.
+  /// Moves not dropped by hand (the computer's, navigation aside) glide.
+  Q_PROPERTY(bool animateMoves READ animateMoves WRITE setAnimateMoves NOTIFY
+                 animateMovesChanged)
+  /// How long one glide takes, in ms (0 to 5000).
+  Q_PROPERTY(int slideDuration READ slideDuration WRITE setSlideDuration NOTIFY
+                 slideDurationChanged)
+  /// True while a move glides.
+  Q_PROPERTY(bool sliding READ sliding NOTIFY slidingChanged)
+
+  // ---- Size.
+  /// True (the default): the board is the largest square that fits into the
+  /// item, centred. False: the board keeps its square size, and the item's
+  /// implicit size follows it.
+  Q_PROPERTY(bool fitToItem READ fitToItem WRITE setFitToItem NOTIFY fitToItemChanged)
+  /// Side of a square in logical pixels. With fitToItem it follows the
+  /// item's size; a value set is the size the board asks for.
+  Q_PROPERTY(int sizeOfSquare READ sizeOfSquare WRITE setSizeOfSquare NOTIFY sizeOfSquareChanged)
+  /// Width of the frame in logical pixels.
+  Q_PROPERTY(int sizeOfBorder READ sizeOfBorder WRITE setSizeOfBorder NOTIFY sizeOfBorderChanged)
+
+ public:
+  /// The built-in piece sets.
+  enum PieceSet { Size16, Size32, Size40, Size64, Size80, SizeKelt36, SizeOrvan40 };
+  Q_ENUM(PieceSet)
+  /// The sides of the frame, for displayCoords.
+  enum Side { West = 1, North = 2, East = 4, South = 8, AllSides = 15 };
+  Q_ENUM(Side)
+
+  explicit ChessBoardItem(QQuickItem* parent = nullptr);
+  ~ChessBoardItem() override;
+
+  QString fen() const;
+  void setFen(const QString& text);
+  bool whiteToMove() const;
+  void setWhiteToMove(bool white);
+  int currentMove() const;
+  QAbstractItemModel* moves() const;
+  QString lastError() const;
+  bool computerPlaysWhite() const;
+  void setComputerPlaysWhite(bool value);
+  bool computerPlaysBlack() const;
+  void setComputerPlaysBlack(bool value);
+  int searchDepth() const;
+  void setSearchDepth(int depth);
+  bool thinking() const;
+  bool whiteOnTop() const;
+  void setWhiteOnTop(bool value);
+  int pieceSet() const;
+  void setPieceSet(int set);
+  QUrl customPieceSet() const;
+  void setCustomPieceSet(const QUrl& source);
+  QColor lightSquareColor() const;
+  void setLightSquareColor(const QColor& color);
+  QColor darkSquareColor() const;
+  void setDarkSquareColor(const QColor& color);
+  QColor borderColor() const;
+  void setBorderColor(const QColor& color);
+  QUrl lightSquareImage() const;
+  void setLightSquareImage(const QUrl& source);
+  QUrl darkSquareImage() const;
+  void setDarkSquareImage(const QUrl& source);
+  QUrl borderImage() const;
+  void setBorderImage(const QUrl& source);
+  int displayCoords() const;
+  void setDisplayCoords(int sides);
+  bool boardLines() const;
+  void setBoardLines(bool value);
+  bool animateMoves() const;
+  void setAnimateMoves(bool value);
+  int slideDuration() const;
+  void setSlideDuration(int ms);
+  bool sliding() const;
+  bool fitToItem() const;
+  void setFitToItem(bool value);
+  int sizeOfSquare() const;
+  void setSizeOfSquare(int value);
+  int sizeOfBorder() const;
+  void setSizeOfBorder(int value);
+
+  /// A new game from the initial position; the computer starts when it
+  /// plays White.
+  Q_INVOKABLE void newGame();
+  /// Takes back the last half-move; the computer then plays on when it is
+  /// its turn. False when there is none.
+  Q_INVOKABLE bool takeBack();
+  /// Shows the recorded position before `white`'s (or Black's) move
+  /// `moveNumber`; the computer waits until a move is made or takeBack.
+  Q_INVOKABLE bool goToMove(int moveNumber, bool white);
+  /// Makes the move if it is legal, as if it had been dropped; the
+  /// computer's turn follows.
+  Q_INVOKABLE bool makeMove(int from, int to);
+  Q_INVOKABLE bool isLegalMove(int from, int to) const;
+  Q_INVOKABLE bool loadFen(const QString& text);
+  Q_INVOKABLE QString pgn() const;
+  Q_INVOKABLE bool loadPgn(const QString& text);
+  /// Every recorded move in standard algebraic notation.
+  Q_INVOKABLE QStringList sanMoves() const;
+  /// The piece letter on the square ("K", "p", ...); empty for an empty or
+  /// no square.
+  Q_INVOKABLE QString pieceAt(int square) const;
+  /// The square under the item's point; 0 outside the squares.
+  Q_INVOKABLE int squareAt(qreal x, qreal y) const;
+  /// The centre of the square in the item's coordinates.
+  Q_INVOKABLE QPointF squareCenter(int square) const;
+  /// "e4" for 37; empty for no square.
+  Q_INVOKABLE static QString squareName(int square);
+  /// The square number of "e4"; 0 for anything else.
+  Q_INVOKABLE static int squareNumber(const QString& name);
+
+ Q_SIGNALS:
+  void fenChanged(const QString& fen);
+  void whiteToMoveChanged(bool white);
+  void currentMoveChanged(int move);
+  void lastErrorChanged();
+  void computerPlaysWhiteChanged(bool value);
+  void computerPlaysBlackChanged(bool value);
+  void searchDepthChanged(int depth);
+  void thinkingChanged(bool thinking);
+  void whiteOnTopChanged(bool value);
+  void pieceSetChanged(int set);
+  void customPieceSetChanged();
+  void lightSquareColorChanged();
+  void darkSquareColorChanged();
+  void borderColorChanged();
+  void lightSquareImageChanged();
+  void darkSquareImageChanged();
+  void borderImageChanged();
+  void displayCoordsChanged(int sides);
+  void boardLinesChanged(bool value);
+  void animateMovesChanged(bool value);
+  void slideDurationChanged(int ms);
+  void slidingChanged(bool sliding);
+  void fitToItemChanged(bool value);
+  void sizeOfSquareChanged(int size);
+  void sizeOfBorderChanged(int size);
+
+  // ---- The game's events, in the order the widget reports them.
+  void legalMove(int from, int to);
+  /// `piece` is the letter of the piece taken.
+  void captured(int from, int to, const QString& piece);
+  /// `piece` is the letter the pawn became.
+  void promoted(int from, int to, const QString& piece);
+  void castled(int from, int to);
+  /// `square` is the checked king's.
+  void check(int square);
+  void mate(int from, int to);
+  void stalemate(int from, int to);
+  void insufficientMaterial();
+  void threefoldRepetition();
+  /// Any draw: stalemate, too little material or threefold repetition.
+  void draw();
+  /// The move is made and recorded; `san` names it. After the events above.
+  void moveMade(int from, int to, const QString& san);
+  /// After moveMade, when the move ended the game: "1-0", "0-1" or
+  /// "1/2-1/2", and "mate", "stalemate", "threefold repetition" or
+  /// "insufficient material".
+  void gameOver(const QString& result, const QString& reason);
+  /// A piece dragged from `square` was put back: the drop was no legal move.
+  void illegalMove(int square);
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+  void updatePolish() override;
+  void geometryChange(const QRectF& now, const QRectF& old) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void componentComplete() override;
+  void releaseResources() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseUngrabEvent() override;
+
+ private:
+  friend class ChessBoardItemPrivate;
+  std::unique_ptr<ChessBoardItemPrivate> const d;
+};
+
+}  // namespace zarbel
