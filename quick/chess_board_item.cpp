@@ -279,9 +279,12 @@ ChessBoardItem::ChessBoardItem(QQuickItem* parent)
 }
 
 ChessBoardItem::~ChessBoardItem() {
+  // A board being destroyed tells nobody anything more.
+  d->engine.OnThinkingChanged(nullptr);
+  d->game.SetListener(nullptr);
+  d->glideAnimation.disconnect(this);
   // Nothing the engine reads may go before the engine itself.
   d->engine.End();
-  d->glideAnimation.stop();
 }
 
 void ChessBoardItem::componentComplete() {
