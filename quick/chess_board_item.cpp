@@ -130,7 +130,12 @@ void ChessBoardItemPrivate::MoveMade(Square from, Square to) {
 
 void ChessBoardItemPrivate::NotifyGameChanges() {
   bool blackStarts = false;
-  const QStringList line = SanMovesOf(game, &blackStarts);
+  QStringList line = SanMovesOf(game, &blackStarts);
+  // The list shows the moves that led to the position shown: after a
+  // take-back or a step back, the later ones of the record are left out.
+  const qsizetype shown = 2LL * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1) -
+                          (blackStarts ? 1 : 0);
+  if (shown >= 0 && shown < line.size()) line.resize(shown);
   moves.SetMoves(line, 1, blackStarts);
   const QString fen = FenOf(game);
   if (fen != toldFen) {

@@ -32,9 +32,10 @@ class ChessBoardItem : public QQuickItem {
   Q_PROPERTY(bool whiteToMove READ whiteToMove WRITE setWhiteToMove NOTIFY whiteToMoveChanged)
   /// The number of the move in progress, 1 at the start of a game.
   Q_PROPERTY(int currentMove READ currentMove NOTIFY currentMoveChanged)
-  /// The game's moves as a list model: one row per move number, with the
-  /// roles `number`, `white` and `black` (standard algebraic notation; empty
-  /// where the side has not moved).
+  /// The moves that led to the position shown, as a list model: one row per
+  /// move number, with the roles `number`, `white` and `black` (standard
+  /// algebraic notation; empty where the side has not moved, "..." before
+  /// Black's first move of a game set up with Black to move).
   Q_PROPERTY(QAbstractItemModel* moves READ moves CONSTANT)
   /// Why the last loadFen, loadPgn or fen assignment was refused; empty
   /// after one that worked.
