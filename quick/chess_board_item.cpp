@@ -225,6 +225,9 @@ void ChessBoardItemPrivate::CancelDrag() {
 void ChessBoardItemPrivate::ShowMoveStarting(Square from, Square to) {
   if (!animateMoves || slideDuration <= 0 || item.window() == nullptr || !item.isVisible()) return;
   if (from == droppedFrom && to == droppedTo) return;
+  // While the person holds a piece, that piece is the one afloat; the
+  // computer's move then appears at once, as it does on the widget.
+  if (drag.from != Square::None) return;
   StartGlide(from, to);
 }
 
@@ -400,8 +403,11 @@ QSGNode* ChessBoardItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     board->setTexture(TextureOf(*win, surface));
     // Surface pixels are device pixels: shown one to one, never filtered.
     board->setFiltering(QSGTexture::Nearest);
-    board->setRect(RectOf(surface, QPointF(d->geometry.Origin())));
   }
+  // A board fitted into an item without room shows nothing rather than
+  // spill its frame over its neighbours.
+  const bool noRoom = d->fitToItem && (width() < 1 || height() < 1);
+  board->setRect(noRoom ? QRectF() : RectOf(surface, QPointF(d->geometry.Origin())));
 
   const bool dragging = d->drag.from != Square::None;
   const QImage& floating = dragging ? d->drag.piece : d->glide.piece;
