@@ -82,32 +82,51 @@ Item {
             compare(board.moves.rowCount(), 0)
         }
 
+        // The colour at an item point of a grab. A grab holds device pixels
+        // and, on a screen of more than one per logical pixel, only the
+        // item's size of them from the top-left corner: the points used
+        // here lie in the board's top-left quarter, and this checks so.
+        function pixelAt(image, point) {
+            const r = Screen.devicePixelRatio
+            const x = Math.floor(point.x * r)
+            const y = Math.floor(point.y * r)
+            verify(x < image.width && y < image.height, "point outside the grab")
+            return image.pixel(x, y)
+        }
+
         function test_piece_put_back_is_drawn_again() {
             // The square the piece left shows it again: the picture equals
             // the one before the drag.
-            const a = centre("e2")
+            const a = centre("c7")
             const before = grabImage(board)
-            drag("e2", "e5")
-            compare(log.lines, ["illegalMove e2"])
+            drag("c7", "c5")
+            compare(log.lines, ["illegalMove c7"])
             waitForRendering(board)
             const after = grabImage(board)
-            compare(after.pixel(a.x, a.y), before.pixel(a.x, a.y))
-            compare(after.pixel(a.x + 5, a.y + 8), before.pixel(a.x + 5, a.y + 8))
+            compare(pixelAt(after, a), pixelAt(before, a))
+            compare(pixelAt(after, Qt.point(a.x + 5, a.y + 8)),
+                    pixelAt(before, Qt.point(a.x + 5, a.y + 8)))
         }
 
         function test_lifted_piece_follows_the_pointer() {
-            const a = centre("e2")
-            const b = centre("e4")
-            const empty = grabImage(board).pixel(b.x, b.y)
+            const a = centre("b7")
+            const b = centre("b5")
+            const start = grabImage(board)
+            const empty = pixelAt(start, b)
+            const piece = pixelAt(start, a)
+            verify(piece !== empty)
             mousePress(board, a.x, a.y)
             mouseMove(board, b.x, b.y)
             waitForRendering(board)
-            // The piece is drawn at the pointer while the board underneath
-            // still shows its square empty.
-            verify(grabImage(board).pixel(b.x, b.y) !== empty)
-            compare(board.pieceAt(board.squareNumber("e2")), "P")
+            // The piece is drawn at the pointer while its square shows empty.
+            const held = grabImage(board)
+            compare(pixelAt(held, b), piece)
+            verify(pixelAt(held, a) !== piece)
+            compare(board.pieceAt(board.squareNumber("b7")), "p")
             mouseRelease(board, b.x, b.y)
-            compare(board.pieceAt(board.squareNumber("e4")), "P")
+            // Black's pawn on White's turn: back it goes.
+            compare(log.lines, ["illegalMove b7"])
+            compare(board.pieceAt(board.squareNumber("b7")), "p")
         }
 
         function test_the_computers_side_cannot_be_moved_by_hand() {
