@@ -55,9 +55,8 @@ void ChessBoardItemPrivate::PaintBoard() {
 }
 
 void ChessBoardItemPrivate::Layout() {
-  const int before = geometry.SizeOfSquare();
-  if (fitToItem && item.width() >= 1 && item.height() >= 1) {
-    geometry.FitInto(Floor(item.width()), Floor(item.height()));
+  if (fitToItem) {
+    geometry.FitInto(std::max(0, Floor(item.width())), std::max(0, Floor(item.height())));
   } else {
     // The board's own square size, at the item's top-left corner.
     geometry.FitSquares(geometry.Side(), geometry.Side());
@@ -70,7 +69,10 @@ void ChessBoardItemPrivate::Layout() {
     painted = true;
     engine.ResumeThinking();
   }
-  if (geometry.SizeOfSquare() != before) Q_EMIT item.sizeOfSquareChanged(geometry.SizeOfSquare());
+  if (geometry.SizeOfSquare() != toldSquare) {
+    toldSquare = geometry.SizeOfSquare();
+    Q_EMIT item.sizeOfSquareChanged(toldSquare);
+  }
 }
 
 // ---- The game's events.
@@ -281,6 +283,7 @@ ChessBoardItem::ChessBoardItem(QQuickItem* parent)
   });
   d->game.ResetGame();
   d->toldFen = FenOf(d->game);
+  d->toldSquare = d->geometry.SizeOfSquare();
   d->engine.Start();
   const int side = d->geometry.NaturalSide();
   setImplicitSize(side, side);

@@ -136,7 +136,7 @@ class ChessBoardItemPrivate final : public GameView,
   bool toldWhiteToMove = true;
   int toldMove = 1;
   bool toldThinking = false;
-  int toldSquare = 0;
+  int toldSquare = 0;  // told by Layout, which alone changes it
 
   /// Made last, ended first: the engine reads the game.
   EngineLink engine;

@@ -293,12 +293,9 @@ void ChessBoardItem::setSizeOfSquare(int value) {
   if (size == d->geometry.SizeOfSquare() && size == d->geometry.NaturalSquare()) return;
   d->FinishGlide();
   d->CancelDrag();
-  const int before = d->geometry.SizeOfSquare();
+  // With fitToItem this is the size asked for; Layout tells what it became.
   d->geometry.SetSizeOfSquare(size);
   d->Layout();
-  // Layout tells a change it made itself; this one it cannot see.
-  if (d->geometry.SizeOfSquare() != before && d->geometry.SizeOfSquare() == size)
-    Q_EMIT sizeOfSquareChanged(size);
 }
 
 int ChessBoardItem::sizeOfBorder() const {
