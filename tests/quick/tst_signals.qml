@@ -72,6 +72,8 @@ Item {
                 { tag: "computerPlaysBlack", value: true, after: false },
                 { tag: "searchDepth", value: 5 },
                 { tag: "pieceSet", value: ChessBoard.Size64 },
+                // A set of the right proportions, from the module's own pictures.
+                { tag: "customPieceSet", value: "qrc:/form/custom_set.bmp", after: "" },
                 { tag: "lightSquareColor", value: "#f0d9b5" },
                 { tag: "darkSquareColor", value: "#b58863" },
                 { tag: "borderColor", value: "#404040" },
