@@ -56,6 +56,11 @@ class EngineLink {
   /// A field the engine reads was written without a stop.
   void InputsWrittenWithoutStop() { thinking_.InputsWrittenWithoutStop(); }
 
+  /// Holds back the engine thread's calls onto this thread (its moves, its
+  /// news), in order, until ReleaseCalls; the search itself goes on.
+  void HoldCalls() { dispatcher_.Hold(); }
+  void ReleaseCalls() { dispatcher_.Release(); }
+
   /// The thinking thread; null before Start and after End.
   TChessThread* Engine() const { return thinking_.Engine(); }
 

@@ -246,6 +246,9 @@ void ChessBoardItemPrivate::StartGlide(Square from, Square to) {
   pieceChanged = true;
   glideAnimation.setDuration(slideDuration);
   glideAnimation.start();
+  // The next move waits until this one has landed: the engine may search
+  // meanwhile, but its move is not made while this piece is on its way.
+  engine.HoldCalls();
   item.update();
   Q_EMIT item.slidingChanged(true);
 }
@@ -254,6 +257,7 @@ void ChessBoardItemPrivate::FinishGlide() {
   if (glide.backdrop.isNull()) return;
   glideAnimation.stop();
   glide = Glide{};
+  engine.ReleaseCalls();
   surfaceChanged = true;
   pieceChanged = true;
   item.update();

@@ -80,7 +80,8 @@ class ChessBoardItem : public QQuickItem {
   Q_PROPERTY(bool boardLines READ boardLines WRITE setBoardLines NOTIFY boardLinesChanged)
 
   // ---- Motion.
-  /// Moves not dropped by hand (the computer's, navigation aside) glide.
+  /// Moves not dropped by hand (the computer's, and makeMove's) glide; the
+  /// computer's next move waits until the glide has landed.
   Q_PROPERTY(bool animateMoves READ animateMoves WRITE setAnimateMoves NOTIFY
                  animateMovesChanged)
   /// How long one glide takes, in ms (0 to 5000).
@@ -168,8 +169,8 @@ class ChessBoardItem : public QQuickItem {
   /// Shows the recorded position before `white`'s (or Black's) move
   /// `moveNumber`; the computer waits until a move is made or takeBack.
   Q_INVOKABLE bool goToMove(int moveNumber, bool white);
-  /// Makes the move if it is legal, as if it had been dropped; the
-  /// computer's turn follows.
+  /// Makes the move if it is legal; it glides as the computer's moves do
+  /// (animateMoves), and the computer's turn follows once it has landed.
   Q_INVOKABLE bool makeMove(int from, int to);
   Q_INVOKABLE bool isLegalMove(int from, int to) const;
   Q_INVOKABLE bool loadFen(const QString& text);

@@ -116,6 +116,31 @@ Item {
             compare(board.whiteToMove, true)
         }
 
+        // Every glide lands: the next move waits for it, also when the
+        // computer plays both sides and answers at once.
+        function test_glides_are_not_cut_short() {
+            board.searchDepth = 1
+            board.slideDuration = 150
+            const spans = []
+            let began = 0
+            const note = () => {
+                if (board.sliding) began = Date.now()
+                else spans.push(Date.now() - began)
+            }
+            board.slidingChanged.connect(note)
+            board.computerPlaysWhite = true
+            board.computerPlaysBlack = true
+            tryVerify(() => spans.length >= 4, 20000)
+            board.computerPlaysWhite = false
+            board.computerPlaysBlack = false
+            tryCompare(board, "sliding", false, 3000)
+            board.slidingChanged.disconnect(note)
+            for (const ms of spans) verify(ms >= 140, "a glide lasted " + ms + " ms")
+            compare(moveSpy.count, spans.length)
+            board.searchDepth = 2
+            board.slideDuration = 400
+        }
+
         function test_computer_plays_both_sides() {
             board.searchDepth = 1
             board.slideDuration = 50
