@@ -18,14 +18,21 @@ inline bool QuitAfterFirstFrame() {
   return !qEnvironmentVariableIsEmpty("ZARBEL_QUIT_AFTER_FIRST_FRAME");
 }
 
-// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 where there is none.
-inline long StatusKib(const std::string& field) {
+// The resident memory and its peak in KiB, from one reading of
+// /proc/self/status (0 where there is none).
+struct Memory {
+  long rss = 0;
+  long hwm = 0;
+};
+inline Memory MemoryNow() {
   std::ifstream status("/proc/self/status");
+  Memory m;
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind(field + ':', 0) == 0) return std::stol(line.substr(field.size() + 1));
+    if (line.rfind("VmRSS:", 0) == 0) m.rss = std::stol(line.substr(6));
+    if (line.rfind("VmHWM:", 0) == 0) m.hwm = std::stol(line.substr(6));
   }
-  return 0;
+  return m;
 }
 
 // Prints the report line and ends the event loop.
@@ -33,7 +40,8 @@ inline void ReportFirstFrame() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-  std::printf("zarbel-first-frame %lld %ld %ld\n", ns, StatusKib("VmRSS"), StatusKib("VmHWM"));
+  const Memory m = MemoryNow();
+  std::printf("zarbel-first-frame %lld %ld %ld\n", ns, m.rss, m.hwm);
   std::fflush(stdout);
   QCoreApplication::quit();
 }
