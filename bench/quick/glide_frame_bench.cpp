@@ -9,10 +9,9 @@
 // Run: build/bench/quick/glide_frame_bench [glides=30] [depth=2] [slide ms=300] [both]
 // The computer plays Black; White's moves are made from here (a legal move
 // picked at random, with a fixed seed, by makeMove) once the computer's
-// glide is over. Such a move glides too, until the computer's answer comes
-// and starts its own glide. With `both` the computer plays both
-// sides, and each glide lasts only until the engine's next move, which
-// ends it: the figures then show how long the glides really ran.
+// glide is over. Such a move glides too; the computer's answer waits until
+// it has landed. With `both` the computer plays both sides; the figures also
+// show how long the glides really ran (none should end early).
 // On the offscreen platform (the default unless QT_QPA_PLATFORM says
 // otherwise) or under Xvfb (QT_QPA_PLATFORM=xcb with DISPLAY set). Neither
 // has a display's vertical sync: the frames are paced by the render loop's
