@@ -7,9 +7,8 @@ import ZarbelSchach
 
 ApplicationWindow {
     id: window
-    width: 900; height: 600
-    visible: true
-    title: "Zarbel Schach (QML)"
+    width: 900; height: 600; visible: true
+    title: "Zarbel Schach (QML)" + (result ? " – " + result : "")
 
     // Set from the command line by main.cpp.
     property bool autoplay: false
@@ -39,7 +38,7 @@ ApplicationWindow {
     }
 
     // The end stays on screen a moment before main.cpp prints the game.
-    Timer { id: quitTimer; interval: 1500; onTriggered: Qt.quit() }
+    Timer { id: quitTimer; interval: 3000; onTriggered: Qt.quit() }
 
     RowLayout {
         anchors { fill: parent; margins: 8 }
@@ -49,7 +48,7 @@ ApplicationWindow {
             objectName: "board"
             Layout.fillWidth: true; Layout.fillHeight: true
             searchDepth: window.depth
-            slideDuration: window.slideMs
+            animateMoves: true; slideDuration: window.slideMs
             computerPlaysWhite: window.autoplay
             computerPlaysBlack: true
             onGameOver: (result, reason) => window.finish(result, reason)
@@ -60,7 +59,7 @@ ApplicationWindow {
         }
 
         ColumnLayout {
-            Layout.preferredWidth: 260
+            Layout.preferredWidth: 260; Layout.fillWidth: false
             Button {
                 text: "Neues Spiel"; Layout.fillWidth: true
                 onClicked: { window.result = ""; board.newGame() }
@@ -91,6 +90,7 @@ ApplicationWindow {
                 }
             }
             Label {
+                Layout.fillWidth: true; wrapMode: Text.Wrap
                 text: window.result ? "Partie zu Ende: " + window.result + " (" + window.reason + ")"
                     : board.thinking ? "Computer denkt …" : board.whiteToMove ? "Weiß am Zug" : "Schwarz am Zug"
             }
