@@ -90,7 +90,7 @@ ApplicationWindow {
                 }
             }
             Label {
-                Layout.fillWidth: true; wrapMode: Text.Wrap
+                objectName: "status"; Layout.fillWidth: true; wrapMode: Text.Wrap
                 text: window.result ? "Partie zu Ende: " + window.result + " (" + window.reason + ")"
                     : board.thinking ? "Computer denkt …" : board.whiteToMove ? "Weiß am Zug" : "Schwarz am Zug"
             }
