@@ -27,7 +27,9 @@ class ChessBoardItem : public QQuickItem {
 
   // ---- The game.
   /// The position shown, as FEN (the move number is the record's). Setting
-  /// text that is no legal position changes nothing and sets lastError.
+  /// another position starts a game from it (loadFen); text that is no legal
+  /// position changes nothing and sets lastError; the position shown itself
+  /// changes nothing either.
   Q_PROPERTY(QString fen READ fen WRITE setFen NOTIFY fenChanged)
   Q_PROPERTY(bool whiteToMove READ whiteToMove WRITE setWhiteToMove NOTIFY whiteToMoveChanged)
   /// The number of the move in progress, 1 at the start of a game.

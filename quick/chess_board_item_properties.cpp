@@ -37,6 +37,8 @@ QString ChessBoardItem::fen() const {
 }
 
 void ChessBoardItem::setFen(const QString& text) {
+  // Writing back the position shown keeps the game (a binding may do so).
+  if (text == fen()) return;
   loadFen(text);
 }
 

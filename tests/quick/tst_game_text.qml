@@ -74,6 +74,16 @@ Item {
             compare(board.lastError, "")
         }
 
+        function test_writing_back_the_fen_keeps_the_game() {
+            play(["e2e4", "e7e5"])
+            board.fen = board.fen
+            compare(board.sanMoves(), ["e4", "e5"])
+            compare(fenSpy.count, 2)
+            // loadFen itself always starts anew from the position.
+            verify(board.loadFen(board.fen))
+            compare(board.sanMoves(), [])
+        }
+
         function test_pgn_out_and_in() {
             play(["e2e4", "e7e5", "g1f3", "b8c6", "f1b5"])
             const text = board.pgn()
