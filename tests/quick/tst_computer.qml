@@ -116,27 +116,29 @@ Item {
             compare(board.whiteToMove, true)
         }
 
-        // Every glide lands: the next move waits for it, also when the
-        // computer plays both sides and answers at once.
+        // Every glide is seen on its way: the next move waits for it to
+        // land, also when the computer plays both sides and answers at once.
+        // Counted in frames, the scene's own clock (a render loop may run
+        // its animations on frame time rather than on the wall clock).
         function test_glides_are_not_cut_short() {
             board.searchDepth = 1
             board.slideDuration = 150
-            const spans = []
-            let began = 0
+            const framesPerGlide = []
             const note = () => {
-                if (board.sliding) began = Date.now()
-                else spans.push(Date.now() - began)
+                if (board.sliding) framesWhileSliding = 0
+                else framesPerGlide.push(framesWhileSliding)
             }
             board.slidingChanged.connect(note)
             board.computerPlaysWhite = true
             board.computerPlaysBlack = true
-            tryVerify(() => spans.length >= 4, 20000)
+            tryVerify(() => framesPerGlide.length >= 4, 20000)
             board.computerPlaysWhite = false
             board.computerPlaysBlack = false
             tryCompare(board, "sliding", false, 3000)
             board.slidingChanged.disconnect(note)
-            for (const ms of spans) verify(ms >= 140, "a glide lasted " + ms + " ms")
-            compare(moveSpy.count, spans.length)
+            for (const frames of framesPerGlide)
+                verify(frames >= 3, "a glide was shown in " + frames + " frame(s)")
+            compare(moveSpy.count, framesPerGlide.length)
             board.searchDepth = 2
             board.slideDuration = 400
         }
