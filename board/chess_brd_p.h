@@ -27,9 +27,10 @@
 namespace zarbel {
 
 /// Everything a TChessBrd holds. It is the game's view, thinking switch and
-/// listener, the painter's target and the drag service's client, roles the widget itself does not
-/// show to programs. Members are listed in the order they are built: each part is
-/// made from those above it; the engine is made last and ended first.
+/// listener, the painter's target and the drag service's client, roles the
+/// widget itself does not show to programs. Members are listed in the order
+/// they are built: each part is made from those above it; the engine is made
+/// last and ended first.
 class TChessBrdPrivate final : public GameView,
                                public ThinkingSwitch,
                                public DragClient,

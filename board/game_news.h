@@ -24,9 +24,7 @@ class GameEnding {
     Note(kMate, game.WhiteToMove() ? QStringLiteral("0-1") : QStringLiteral("1-0"), "mate");
   }
   void StaleMate() { Note(kStalemate, QStringLiteral("1/2-1/2"), "stalemate"); }
-  void ThreefoldPosition() {
-    Note(kRepetition, QStringLiteral("1/2-1/2"), "threefold repetition");
-  }
+  void ThreefoldPosition() { Note(kRepetition, QStringLiteral("1/2-1/2"), "threefold repetition"); }
   void NoMatingMaterial() { Note(kMaterial, QStringLiteral("1/2-1/2"), "insufficient material"); }
 
   /// At the end of the move: true with the result ("1-0", "0-1",

@@ -123,7 +123,8 @@ void ChessBoardItemPrivate::Draw() {
 
 void ChessBoardItemPrivate::MoveMade(Square from, Square to) {
   const QStringList line = SanMovesOf(game);
-  Q_EMIT item.moveMade(SquareNumber(from), SquareNumber(to), line.isEmpty() ? QString() : line.last());
+  Q_EMIT item.moveMade(SquareNumber(from), SquareNumber(to),
+                       line.isEmpty() ? QString() : line.last());
   QString result;
   QString reason;
   if (ending.Take(result, reason)) Q_EMIT item.gameOver(result, reason);
@@ -135,8 +136,8 @@ void ChessBoardItemPrivate::NotifyGameChanges() {
   QStringList line = SanMovesOf(game, &blackStarts);
   // The list shows the moves that led to the position shown: after a
   // take-back or a step back, the later ones of the record are left out.
-  const qsizetype shown = 2LL * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1) -
-                          (blackStarts ? 1 : 0);
+  const qsizetype shown =
+      2LL * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1) - (blackStarts ? 1 : 0);
   if (shown >= 0 && shown < line.size()) line.resize(shown);
   moves.SetMoves(line, 1, blackStarts);
   const QString fen = FenOf(game);

@@ -5,13 +5,13 @@
 // are its own.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace zarbel {
@@ -60,8 +60,8 @@ class ChessBoardItem : public QQuickItem {
   /// A picture of six pieces across (king, queen, rook, bishop, knight,
   /// pawn) and four rows that takes the built-in set's place; a picture of
   /// other proportions is refused, an empty URL goes back to the set.
-  Q_PROPERTY(QUrl customPieceSet READ customPieceSet WRITE setCustomPieceSet NOTIFY
-                 customPieceSetChanged)
+  Q_PROPERTY(
+      QUrl customPieceSet READ customPieceSet WRITE setCustomPieceSet NOTIFY customPieceSetChanged)
   Q_PROPERTY(QColor lightSquareColor READ lightSquareColor WRITE setLightSquareColor NOTIFY
                  lightSquareColorChanged)
   Q_PROPERTY(QColor darkSquareColor READ darkSquareColor WRITE setDarkSquareColor NOTIFY
@@ -76,19 +76,18 @@ class ChessBoardItem : public QQuickItem {
                  darkSquareImageChanged)
   Q_PROPERTY(QUrl borderImage READ borderImage WRITE setBorderImage NOTIFY borderImageChanged)
   /// The sides of the frame that show coordinates: an or-ed set of Side.
-  Q_PROPERTY(int displayCoords READ displayCoords WRITE setDisplayCoords NOTIFY
-                 displayCoordsChanged)
+  Q_PROPERTY(
+      int displayCoords READ displayCoords WRITE setDisplayCoords NOTIFY displayCoordsChanged)
   /// Lines between the squares.
   Q_PROPERTY(bool boardLines READ boardLines WRITE setBoardLines NOTIFY boardLinesChanged)
 
   // ---- Motion.
   /// Moves not dropped by hand (the computer's, and makeMove's) glide; the
   /// computer's next move waits until the glide has landed.
-  Q_PROPERTY(bool animateMoves READ animateMoves WRITE setAnimateMoves NOTIFY
-                 animateMovesChanged)
+  Q_PROPERTY(bool animateMoves READ animateMoves WRITE setAnimateMoves NOTIFY animateMovesChanged)
   /// How long one glide takes, in ms (0 to 5000).
-  Q_PROPERTY(int slideDuration READ slideDuration WRITE setSlideDuration NOTIFY
-                 slideDurationChanged)
+  Q_PROPERTY(
+      int slideDuration READ slideDuration WRITE setSlideDuration NOTIFY slideDurationChanged)
   /// True while a move glides.
   Q_PROPERTY(bool sliding READ sliding NOTIFY slidingChanged)
 

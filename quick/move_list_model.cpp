@@ -43,7 +43,8 @@ void MoveListModel::SetMoves(const QStringList& moves, int firstNumber, bool bla
       rows.last().white = san;
     } else {
       // A game set up with Black to move starts with "1. ... e5".
-      if (rows.last().white.isEmpty() && rows.size() == 1) rows.last().white = QStringLiteral("...");
+      if (rows.last().white.isEmpty() && rows.size() == 1)
+        rows.last().white = QStringLiteral("...");
       rows.last().black = san;
       ++number;
     }

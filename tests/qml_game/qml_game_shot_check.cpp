@@ -195,7 +195,8 @@ int main(int argc, char* argv[]) {
   int intruders = 0;
   for (int y = 0; y < height; ++y)
     for (int x = x1; x < width; ++x) intruders += At(image, x, y) != background;
-  Expect(intruders == 0, QStringLiteral("the right margin is free (%1 other pixels)").arg(intruders));
+  Expect(intruders == 0,
+         QStringLiteral("the right margin is free (%1 other pixels)").arg(intruders));
   const int lines = TextBands(image, x0, x1, y0, y1);
   const int wanted = start ? 6 : 9;
   Expect(lines >= wanted, QStringLiteral("%1 lines of text in the controls' column, at least %2")

@@ -7,7 +7,9 @@ class Setup : public QObject {
   Q_OBJECT
 
  public Q_SLOTS:
-  void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral(ZARBEL_QML_DIR)); }
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    engine->addImportPath(QStringLiteral(ZARBEL_QML_DIR));
+  }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(chess_board, Setup)
