@@ -21,7 +21,10 @@ QString Letter(char piece) {
   return QString(QChar::fromLatin1(piece));
 }
 
+// The whole pixel a coordinate lies in; far-off and non-finite values land
+// far outside any board.
 int Floor(qreal v) {
+  if (!std::isfinite(v)) return -1000000;
   return static_cast<int>(std::clamp<qreal>(std::floor(v), -1e6, 1e6));
 }
 
@@ -122,24 +125,36 @@ void ChessBoardItemPrivate::Draw() {
 }
 
 void ChessBoardItemPrivate::MoveMade(Square from, Square to) {
-  const QStringList line = SanMovesOf(game);
+  // The move just made ends the record's line: the line names it and fills
+  // the list, written once for both.
+  bool blackStarts = false;
+  QStringList line = SanMovesOf(game, &blackStarts);
   Q_EMIT item.moveMade(SquareNumber(from), SquareNumber(to),
                        line.isEmpty() ? QString() : line.last());
   QString result;
   QString reason;
   if (ending.Take(result, reason)) Q_EMIT item.gameOver(result, reason);
-  NotifyGameChanges();
+  ShowMoves(std::move(line), blackStarts);
+  NotifyPosition();
 }
 
 void ChessBoardItemPrivate::NotifyGameChanges() {
   bool blackStarts = false;
   QStringList line = SanMovesOf(game, &blackStarts);
+  ShowMoves(std::move(line), blackStarts);
+  NotifyPosition();
+}
+
+void ChessBoardItemPrivate::ShowMoves(QStringList line, bool blackStarts) {
   // The list shows the moves that led to the position shown: after a
   // take-back or a step back, the later ones of the record are left out.
   const qsizetype shown =
       2LL * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1) - (blackStarts ? 1 : 0);
   if (shown >= 0 && shown < line.size()) line.resize(shown);
   moves.SetMoves(line, 1, blackStarts);
+}
+
+void ChessBoardItemPrivate::NotifyPosition() {
   const QString fen = FenOf(game);
   if (fen != toldFen) {
     toldFen = fen;
@@ -153,6 +168,10 @@ void ChessBoardItemPrivate::NotifyGameChanges() {
     toldMove = game.CurrentMove();
     Q_EMIT item.currentMoveChanged(toldMove);
   }
+  NotifyThinking();
+}
+
+void ChessBoardItemPrivate::NotifyThinking() {
   if (engine.Thinking() != toldThinking) {
     toldThinking = engine.Thinking();
     Q_EMIT item.thinkingChanged(toldThinking);
@@ -166,6 +185,10 @@ void ChessBoardItemPrivate::SetLastError(const QString& text) {
 }
 
 // ---- The person's drags.
+
+Square ChessBoardItemPrivate::SquareUnder(QPointF point) const {
+  return geometry.PixelToSquare(Floor(point.x()), Floor(point.y()));
+}
 
 QPointF ChessBoardItemPrivate::PieceTopLeft(Square sq) const {
   // As the painter centres a piece in its square.
@@ -191,7 +214,7 @@ void ChessBoardItemPrivate::MoveDrag(QPointF point) {
 
 void ChessBoardItemPrivate::Drop(QPointF point) {
   const Square from = drag.from;
-  const Square to = geometry.PixelToSquare(Floor(point.x()), Floor(point.y()));
+  const Square to = SquareUnder(point);
   drag = Drag{};
   pieceChanged = true;
   item.update();
@@ -284,7 +307,8 @@ ChessBoardItem::ChessBoardItem(QQuickItem* parent)
       d->toldThinking = true;
       Q_EMIT thinkingChanged(true);
     }
-    d->NotifyGameChanges();
+    // Only the search's state: moves come through the game's listener.
+    d->NotifyThinking();
   });
   d->game.ResetGame();
   d->toldFen = FenOf(d->game);
@@ -337,7 +361,7 @@ void ChessBoardItem::releaseResources() {
 
 void ChessBoardItem::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  const Square sq = d->geometry.PixelToSquare(Floor(p.x()), Floor(p.y()));
+  const Square sq = d->SquareUnder(p);
   if (event->button() != Qt::LeftButton || !IsBoardSquare(sq) || d->game.PieceAt(sq) == kBlank) {
     event->ignore();
     return;

@@ -85,6 +85,12 @@ class ChessBoardItemPrivate final : public GameView,
   /// Tells every game property whose value differs from the one last told,
   /// and brings the move list up to date.
   void NotifyGameChanges();
+  /// Shows in the list the moves of the record's `line` that led to the
+  /// position shown.
+  void ShowMoves(QStringList line, bool blackStarts);
+  /// fen, whiteToMove, currentMove and thinking, each when it changed.
+  void NotifyPosition();
+  void NotifyThinking();
   void SetLastError(const QString& text);
 
   // ---- Input.
@@ -99,6 +105,9 @@ class ChessBoardItemPrivate final : public GameView,
   /// Ends a running glide at once: the board shows the game as it is.
   void FinishGlide();
 
+  /// The square under an item point; None off the squares and for
+  /// non-finite coordinates.
+  Square SquareUnder(QPointF point) const;
   QPointF PieceTopLeft(Square sq) const;
 
   ChessBoardItem& item;

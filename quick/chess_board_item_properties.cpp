@@ -393,11 +393,7 @@ QString ChessBoardItem::pieceAt(int square) const {
 }
 
 int ChessBoardItem::squareAt(qreal x, qreal y) const {
-  if (!std::isfinite(x) || !std::isfinite(y)) return 0;
-  const auto clampInt = [](qreal v) {
-    return static_cast<int>(std::clamp<qreal>(std::floor(v), -1e6, 1e6));
-  };
-  return SquareNumber(d->geometry.PixelToSquare(clampInt(x), clampInt(y)));
+  return SquareNumber(d->SquareUnder(QPointF(x, y)));
 }
 
 QPointF ChessBoardItem::squareCenter(int square) const {
