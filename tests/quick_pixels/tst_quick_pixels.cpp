@@ -294,6 +294,16 @@ void QuickPixelsTest::sameLooksSamePixels_data() {
   QTest::newRow("no frame, 32-pixel pieces") << LooksRow{bare};
 }
 
+namespace {
+
+// Both boards as the screen shows them, compared device pixel by device
+// pixel; empty when they agree.
+QString CompareGrabs(QuickBoard& quick, WidgetBoard& widget, const Looks& l) {
+  return Compare(quick.Grab(), widget.Grab(), l, quick.window.effectiveDevicePixelRatio());
+}
+
+}  // namespace
+
 void QuickPixelsTest::sameLooksSamePixels() {
   QFETCH(LooksRow, row);
   const Looks& l = row.looks;
@@ -306,9 +316,7 @@ void QuickPixelsTest::sameLooksSamePixels() {
   QCOMPARE(quick.item->property("sizeOfSquare").toInt(), l.square);
   QCOMPARE(quick.Fen(), widget.board.fen());
 
-  const QImage itemGrab = quick.Grab();
-  const QImage widgetGrab = widget.Grab();
-  const QString fault = Compare(itemGrab, widgetGrab, l, quick.window.effectiveDevicePixelRatio());
+  const QString fault = CompareGrabs(quick, widget, l);
   QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -350,9 +358,7 @@ void QuickPixelsTest::sameAfterADrag() {
   QVERIFY(widget.board.fen() != before);
   QCOMPARE(quick.Fen(), widget.board.fen());
 
-  const QImage itemGrab = quick.Grab();
-  const QImage widgetGrab = widget.Grab();
-  const QString fault = Compare(itemGrab, widgetGrab, l, quick.window.effectiveDevicePixelRatio());
+  const QString fault = CompareGrabs(quick, widget, l);
   QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
