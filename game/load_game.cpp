@@ -3,7 +3,7 @@
 // write it; only the finished state is moved over, so a refused game leaves
 // this one untouched and an accepted one reaches the board in one repaint.
 #include "game/chess_game.h"
-#include "game/silent_side.h"
+#include "game/no_op_view.h"
 #include "game/san.h"
 
 namespace zarbel {
@@ -33,7 +33,7 @@ std::optional<GameError> ChessGame::LoadGame(const ChessPosition& start,
                                              std::span<const ChessMove> moves) {
   // 1. A fresh game with the start set up as a program would through the
   // position properties after NewGame.
-  SilentSide silent;
+  NoOpView silent;
   ChessGame replay(silent, silent, nullptr);
   replay.WritePosition([&start](ChessPosition& p) { p = start; });
 

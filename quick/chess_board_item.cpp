@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/game_text.h"
+#include "board/core/game_text.h"
 #include "quick/chess_board_item_p.h"
 
 namespace zarbel {

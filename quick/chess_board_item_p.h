@@ -8,12 +8,12 @@
 #include <QPointF>
 #include <QVariantAnimation>
 
-#include "board/board_geometry.h"
-#include "board/board_painter.h"
-#include "board/engine_link.h"
-#include "board/game_news.h"
-#include "board/paint_target.h"
-#include "board/piece_sets.h"
+#include "board/core/board_geometry.h"
+#include "board/core/board_painter.h"
+#include "board/core/engine_link.h"
+#include "board/core/game_ending.h"
+#include "board/core/paint_target.h"
+#include "board/core/piece_sets.h"
 #include "game/chess_game.h"
 #include "game/game_listener.h"
 #include "game/game_view.h"

@@ -3,7 +3,7 @@
 #include <QQmlFile>
 #include <algorithm>
 
-#include "board/game_text.h"
+#include "board/core/game_text.h"
 #include "quick/chess_board_item.h"
 #include "quick/chess_board_item_p.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/cursors.h"
+#include "toolkit/qt_cursor_shapes.h"
 #include <zarbelschach/input_types.h>
 
 class QWidget;

@@ -23,7 +23,7 @@
 #include "app/main_form.h"
 #include "app/sound_player.h"
 #include <zarbelschach/chess_brd.h>
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace {
 

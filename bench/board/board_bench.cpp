@@ -11,7 +11,7 @@
 #include <functional>
 
 #include <zarbelschach/chess_brd.h>
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 using namespace zarbel;
 

@@ -21,7 +21,7 @@
 
 #include <zarbelschach/chess_brd.h>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 using namespace zarbel;
 

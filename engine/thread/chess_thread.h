@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/thread/searcher.h"
-#include "engine/thread/thread_priority.h"
+#include "engine/thread/nice_values.h"
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_position.h"
 #include <zarbelschach/square.h>

@@ -6,7 +6,7 @@
 
 #include "engine/thread/chess_thread.h"
 #include "engine/thread/searcher.h"
-#include "engine/thread/thread_priority.h"
+#include "engine/thread/nice_values.h"
 #include "engine/thread/ui_dispatcher.h"
 #include "game/chess_game.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/pgn.h"
-#include "game/silent_side.h"
+#include "game/no_op_view.h"
 
 using namespace zarbel;
 
@@ -17,7 +17,7 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-using Silent = SilentSide;
+using Silent = NoOpView;
 
 }  // namespace
 

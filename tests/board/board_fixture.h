@@ -11,7 +11,7 @@
 
 #include <zarbelschach/chess_brd.h>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 // A window holding one board away from its top-left corner, so that the
 // difference between board and window coordinates shows in every test.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 using namespace zarbel;
 

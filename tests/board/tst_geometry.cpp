@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "board/device_grid.h"
+#include "board/core/device_grid.h"
 #include "board_fixture.h"
 
 using namespace zarbel;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "game/game_view.h"
-#include "game/silent_side.h"
+#include "game/no_op_view.h"
 #include "game/thinking_switch.h"
 
 namespace zarbel {
 
-using SilentView = SilentSide;
+using SilentView = NoOpView;
 
 struct LongGame {
   std::vector<std::pair<Square, Square>> moves;

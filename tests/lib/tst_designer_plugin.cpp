@@ -16,7 +16,7 @@
 #include <memory>
 
 #include <zarbelschach/chess_brd.h>
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 #include "form_expectations.h"
 
 using namespace zarbel;

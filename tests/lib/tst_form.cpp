@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include <zarbelschach/chess_brd.h>
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 #include "form_expectations.h"
 #include "ui_two_boards.h"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include <zarbelschach/chess_brd.h>
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 #include "engine/thread/chess_thread.h"
-#include "engine/thread/thread_priority.h"
+#include "engine/thread/nice_values.h"
 
 using namespace zarbel;
 

@@ -1,4 +1,4 @@
-#include "board/piece_image_list.h"
+#include "board/core/piece_image_list.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "board/piece_sets.h"
+#include "board/core/piece_sets.h"
 
 #include <QPainter>
 #include <string_view>
 
-#include "board/device_grid.h"
-#include "board/fallback_pieces.h"
+#include "board/core/device_grid.h"
+#include "board/core/fallback_pieces.h"
 #include "resources/resource_paths.h"
 
 namespace zarbel {

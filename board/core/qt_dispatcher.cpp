@@ -1,4 +1,4 @@
-#include "board/qt_dispatcher.h"
+#include "board/core/qt_dispatcher.h"
 
 #include <QMetaObject>
 #include <utility>

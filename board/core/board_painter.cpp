@@ -1,4 +1,4 @@
-#include "board/board_painter.h"
+#include "board/core/board_painter.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "board/engine_link.h"
+#include "board/core/engine_link.h"
 
 #include "engine/thread/engine_searcher.h"
 

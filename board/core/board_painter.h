@@ -3,13 +3,13 @@
 #include <QBrush>
 #include <QImage>
 
-#include "board/board_geometry.h"
+#include "board/core/board_geometry.h"
 #include <zarbelschach/board_types.h>
-#include "board/device_grid.h"
-#include "board/paint_target.h"
-#include "board/piece_sets.h"
+#include "board/core/device_grid.h"
+#include "board/core/paint_target.h"
+#include "board/core/piece_sets.h"
 #include "game/chess_game.h"
-#include "toolkit/graphics_objects.h"
+#include "toolkit/qt_pens_and_fonts.h"
 #include <zarbelschach/tcolor.h>
 
 class QPainter;

@@ -1,4 +1,4 @@
-#include "toolkit/cursors.h"
+#include "toolkit/qt_cursor_shapes.h"
 
 namespace zarbel {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <utility>
 
-#include "board/qt_dispatcher.h"
+#include "board/core/qt_dispatcher.h"
 #include "engine/thread/chess_thread.h"
 #include "engine/thread/thinking_control.h"
-#include "engine/thread/thread_priority.h"
+#include "engine/thread/nice_values.h"
 #include "game/chess_game.h"
 
 namespace zarbel {

@@ -1,4 +1,4 @@
-#include "board/game_text.h"
+#include "board/core/game_text.h"
 
 #include <QByteArray>
 #include <string>

@@ -1,4 +1,4 @@
-#include "board/fallback_pieces.h"
+#include "board/core/fallback_pieces.h"
 
 #include <QPainter>
 #include <algorithm>

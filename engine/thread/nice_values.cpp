@@ -1,4 +1,4 @@
-#include "engine/thread/thread_priority.h"
+#include "engine/thread/nice_values.h"
 
 #include <sys/resource.h>
 #include <sys/syscall.h>

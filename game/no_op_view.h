@@ -8,7 +8,7 @@
 
 namespace zarbel {
 
-class SilentSide : public GameView, public ThinkingSwitch {
+class NoOpView : public GameView, public ThinkingSwitch {
  public:
   void PaintBoard() override {}
   void PaintSquare(Square) override {}

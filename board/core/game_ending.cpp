@@ -1,4 +1,4 @@
-#include "board/game_news.h"
+#include "board/core/game_ending.h"
 
 namespace zarbel {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include <zarbelschach/board_types.h>
-#include "board/piece_image_list.h"
+#include "board/core/piece_image_list.h"
 
 class QPainter;
 

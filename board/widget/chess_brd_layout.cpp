@@ -4,7 +4,7 @@
 
 #include <QSizePolicy>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace zarbel {
 

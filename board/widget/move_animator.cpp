@@ -1,4 +1,4 @@
-#include "board/move_animator.h"
+#include "board/widget/move_animator.h"
 
 #include <chrono>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 #include "toolkit/drag_service.h"
 #include "toolkit/screen_watch.h"
 

@@ -1,4 +1,4 @@
-#include "toolkit/graphics_objects.h"
+#include "toolkit/qt_pens_and_fonts.h"
 
 #include <QPainter>
 #include <algorithm>

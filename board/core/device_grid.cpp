@@ -1,4 +1,4 @@
-#include "board/device_grid.h"
+#include "board/core/device_grid.h"
 
 #include <algorithm>
 #include <climits>

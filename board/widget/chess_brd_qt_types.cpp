@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace zarbel {
 

@@ -4,7 +4,7 @@
 #include <zarbelschach/chess_brd.h>
 #include <QByteArray>
 
-#include "board/chess_brd_p.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace zarbel {
 

@@ -1,4 +1,4 @@
-#include "board/board_geometry.h"
+#include "board/core/board_geometry.h"
 
 #include <algorithm>
 

@@ -4,12 +4,12 @@
 #include <zarbelschach/events.h>
 #include <zarbelschach/input_types.h>
 #include <zarbelschach/tobject.h>
-#include "board/board_geometry.h"
-#include "board/board_painter.h"
-#include "board/engine_link.h"
-#include "board/piece_sets.h"
+#include "board/core/board_geometry.h"
+#include "board/core/board_painter.h"
+#include "board/core/engine_link.h"
+#include "board/core/piece_sets.h"
 #include "game/chess_game.h"
-#include "toolkit/cursors.h"
+#include "toolkit/qt_cursor_shapes.h"
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
 

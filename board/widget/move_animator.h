@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/board_geometry.h"
-#include "board/piece_sets.h"
+#include "board/core/board_geometry.h"
+#include "board/core/piece_sets.h"
 #include "game/chess_game.h"
 #include <zarbelschach/square.h>
 #include "toolkit/floating_image.h"

@@ -1,4 +1,4 @@
-#include "board/drag_input.h"
+#include "board/widget/drag_input.h"
 
 #include <zarbelschach/chess_brd.h>
 
