@@ -2,8 +2,8 @@
 // resumed and the changes announced after a load.
 #include <zarbelschach/chess_brd.h>
 
-#include "board/widget/chess_brd_p.h"
 #include "board/core/game_text.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace zarbel {
 
@@ -16,7 +16,7 @@ void TChessBrd::setFen(const QString& text) {
 }
 
 bool TChessBrd::loadFen(const QString& text, QString* error) {
-  if (!LoadFenInto(d->game, text, error)) return false;
+  if (!d->controller.LoadFen(text, error)) return false;
   ResumeThinking();
   d->NotifyChanges();
   return true;
@@ -27,7 +27,7 @@ QString TChessBrd::pgn() const {
 }
 
 bool TChessBrd::loadPgn(const QString& text, QString* error) {
-  if (!LoadPgnInto(d->game, text, error)) return false;
+  if (!d->controller.LoadPgn(text, error)) return false;
   ResumeThinking();
   d->NotifyChanges();
   return true;
