@@ -2,7 +2,8 @@
 # check_debian_packages.sh SOURCE WORK [QML_GAME]
 # Builds the Debian packages from a copy of SOURCE in WORK as a packager
 # would (dpkg-buildpackage -us -uc -b, with nocheck: scripts/test runs the
-# tests itself), and runs lintian on them: no error and no warning may remain.
+# tests itself), and runs lintian on them and on the source package
+# (dpkg-source -b): no error and no warning may remain.
 # Then it looks at what each package holds and where, installs the five with
 # dpkg, talks UCI to the installed engine, starts the game by the command of
 # its installed desktop entry under Xvfb and waits for its window, builds the
@@ -56,6 +57,11 @@ else
 fi
 [ -f "$src/debian/rules" ] || { echo "no debian/rules copied to $src" >&2; exit 1; }
 
+# The source package too, made before the build leaves anything in the copy.
+(cd "$work" && dpkg-source -b "$(basename "$src")" >"$work/source.log" 2>&1) ||
+  { cat "$work/source.log" >&2; echo "dpkg-source -b failed" >&2; exit 1; }
+dsc=$work/zarbel-schach_${version}.dsc
+
 start=$(date +%s)
 if ! (cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
       dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1; then
@@ -67,14 +73,15 @@ echo "dpkg-buildpackage took $(($(date +%s) - start)) s"
 changes=$work/zarbel-schach_${version}_${arch}.changes
 [ -f "$changes" ] || { echo "no $changes" >&2; exit 1; }
 
-# lintian over everything built; informational tags are shown, never fatal.
+# lintian over the source and everything built; informational tags are
+# shown, never fatal.
 set +e
-lintian --info --display-info --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1
+lintian --display-info --fail-on error,warning "$dsc" "$changes" >"$work/lintian.txt" 2>&1
 lintian_status=$?
 set -e
 cat "$work/lintian.txt"
 [ $lintian_status -eq 0 ] || { echo "lintian found errors or warnings" >&2; exit 1; }
-echo "lintian: no error, no warning ($(grep -c . "$work/lintian.txt" || true) other lines)"
+echo "lintian: no error, no warning"
 
 deb() { echo "$work/${1}_${version}_${arch}.deb"; }
 failed=0
