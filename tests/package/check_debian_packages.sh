@@ -7,7 +7,7 @@
 # Then it looks at what each package holds and where, installs the five with
 # dpkg, talks UCI to the installed engine, starts the game by the command of
 # its installed desktop entry under Xvfb and waits for its window, builds the
-# example two_players against the installed development package, and lets the
+# example two_players that the development package brings against it, and lets the
 # QML example QML_GAME find the module ZarbelSchach in Qt's own QML folder.
 # At last it purges the packages and checks that none of their files is left.
 # The packages are purged again on any failure.
@@ -113,7 +113,9 @@ holds zarbel-engine /usr/games/zarbel-engine /usr/share/man/man6/zarbel-engine.6
 holds libzarbel-board1 "$lib/libzarbel_board.so.1.0.0" "$lib/libzarbel_board.so.1"
 holds libzarbel-board-dev "$lib/libzarbel_board.so" /usr/include/zarbelschach/chess_brd.h \
   /usr/include/ZarbelSchach/TChessBrd "$lib/cmake/ZarbelSchach/ZarbelSchachConfig.cmake" \
-  "$lib/qt6/plugins/designer/libzarbel_board_designer.so" /usr/share/qt6/doc/zarbelschach.qch
+  "$lib/qt6/plugins/designer/libzarbel_board_designer.so" /usr/share/qt6/doc/zarbelschach.qch \
+  /usr/share/doc/libzarbel-board-dev/examples/two_players/main.cpp
+holds qml6-module-zarbelschach /usr/share/doc/qml6-module-zarbelschach/examples/qml_game/Main.qml
 # The QML module: exactly its three files besides its documentation, where
 # Qt looks for QML modules.
 qml_files=$(files_of qml6-module-zarbelschach | grep -v '^/usr/share/doc/')
@@ -199,8 +201,9 @@ PATH=/usr/bin:/bin xvfb-run -a bash -c '
   kill $pid; exit 1' || { echo "the game started by its desktop entry showed no window" >&2; exit 1; }
 echo "the game started by its desktop entry ($command) shows its window"
 
-# A program built against the development package alone.
-cmake -S "$source_dir/examples/two_players" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# The example that comes with the development package, built against it alone.
+example=/usr/share/doc/libzarbel-board-dev/examples/two_players
+cmake -S "$example" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$work/consumer.log" 2>&1 &&
   cmake --build "$work/consumer" -j "$(nproc)" >>"$work/consumer.log" 2>&1 ||
   { cat "$work/consumer.log" >&2; echo "two_players does not build against the packages" >&2; exit 1; }
@@ -209,7 +212,7 @@ grep -q "^ZarbelSchach_DIR:PATH=$lib/cmake/ZarbelSchach$" "$work/consumer/CMakeC
 resolved=$(ldd "$work/consumer/two_players" | awk '$1 == "libzarbel_board.so.1" {print $3}')
 [ "$(readlink -f "$resolved")" = "$lib/libzarbel_board.so.1.0.0" ] ||
   { echo "two_players loads '$resolved'" >&2; exit 1; }
-echo "two_players builds against the development package and loads $lib/libzarbel_board.so.1"
+echo "$example builds against the development package and loads $lib/libzarbel_board.so.1"
 
 # The installed module, found where Qt looks by itself: no import path set.
 if [ -n "$qml_game" ]; then
