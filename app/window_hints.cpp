@@ -50,34 +50,8 @@ void AdvertiseFixedSingleBorder(QWidget* window) {
 #endif
 }
 
-bool WindowManagerPlacesWindows() {
-  const QString platform = QGuiApplication::platformName();
-  if (platform.startsWith(QLatin1String("wayland"))) return true;
-#if defined(ZARBEL_HAVE_XCB) && QT_CONFIG(xcb)
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return false;
-  xcb_connection_t* connection = x11->connection();
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return false;
-  static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, std::strlen(kName), kName), nullptr);
-  if (atom == nullptr) return false;
-  bool announced = false;
-  if (atom->atom != XCB_ATOM_NONE) {
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    if (property != nullptr) {
-      announced = xcb_get_property_value_length(property) >= 4;
-      std::free(property);
-    }
-  }
-  std::free(atom);
-  return announced;
-#else
-  return false;
-#endif
+bool CompositorPlacesWindows() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace zarbel

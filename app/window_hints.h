@@ -14,11 +14,11 @@ namespace zarbel {
 /// set of flags makes Qt write its own hints again.
 void AdvertiseFixedSingleBorder(QWidget* window);
 
-/// True where something else decides where a new window appears: a Wayland
-/// compositor always does, and on X11 a window manager that announces itself
-/// on the root window (_NET_SUPPORTING_WM_CHECK). False on a bare X server
-/// and on platforms without windows of their own (offscreen, minimal), where
-/// a window stays where the program puts it.
-bool WindowManagerPlacesWindows();
+/// True where the program cannot place its windows on the screen: a Wayland
+/// compositor decides where every window appears and keeps its clients from
+/// moving them. False on X11, with or without a window manager (which follows
+/// a position the program asks for), and on platforms without windows of
+/// their own (offscreen, minimal).
+bool CompositorPlacesWindows();
 
 }  // namespace zarbel

@@ -21,4 +21,13 @@ QRect PlaceBeside(const QRect& owner, QSize size, const QRect& room, int gap) {
   return {QPoint(x, y), size};
 }
 
+int WidthBeside(const QRect& owner, int wanted, int least, const QRect& room, int gap) {
+  if (room.isEmpty()) return wanted;
+  const int right = room.left() + room.width() - (owner.left() + owner.width() + gap);
+  const int left = owner.left() - gap - room.left();
+  const int wider = std::max(right, left);
+  if (wanted <= wider) return wanted;
+  return wider >= least ? wider : wanted;
+}
+
 }  // namespace zarbel
