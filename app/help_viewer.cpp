@@ -25,8 +25,8 @@ constexpr qint64 kMaxHelpFileSize = 1 << 20;
 // Pixels between the main window and the help beside it.
 constexpr int kGapToOwner = 8;
 // The narrowest the text beside the list of topics becomes, so that the help
-// fits into a strip beside the main window: a column of about forty letters.
-constexpr int kLeastTextWidth = 240;
+// fits into a strip beside the main window: a column of some thirty letters.
+constexpr int kLeastTextWidth = 200;
 
 // The margins of a window's frame, from its frame and inner geometry.
 QMargins FrameMargins(const QWidget& window) {
@@ -113,7 +113,7 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
 
 void HelpViewer::PlaceOnOpening() {
   // On Wayland no program places its windows: the compositor does.
-  if (CompositorPlacesWindows()) return;
+  if (OnWayland()) return;
   const QWidget* owner = parentWidget();
   const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
   if (owner == nullptr || screen == nullptr) return;
@@ -149,7 +149,7 @@ void HelpViewer::PlaceOnOpening() {
 void HelpViewer::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   // A window minimised with its owner is not closed; only a closing counts.
-  if (event->spontaneous() || CompositorPlacesWindows()) return;
+  if (event->spontaneous() || OnWayland()) return;
   if (geometry().topLeft() != placedAt_) personPlace_ = geometry().topLeft();
   if (size() != placedSize_) wanted_ = size();
 }

@@ -25,9 +25,10 @@ int WidthBeside(const QRect& owner, int wanted, int least, const QRect& room, in
   if (room.isEmpty()) return wanted;
   const int right = room.left() + room.width() - (owner.left() + owner.width() + gap);
   const int left = owner.left() - gap - room.left();
-  const int wider = std::max(right, left);
-  if (wanted <= wider) return wanted;
-  return wider >= least ? wider : wanted;
+  if (wanted <= std::max(right, left)) return wanted;
+  // Narrower, on the right where that strip is wide enough, else on the left.
+  if (right >= least) return right;
+  return left >= least ? left : wanted;
 }
 
 }  // namespace zarbel

@@ -398,7 +398,10 @@ class HelpTest : public QObject {
     QTest::newRow("fits on the right") << QRect(0, 0, 534, 416) << 686 << screen << 686;
     QTest::newRow("fits on the left") << QRect(1000, 0, 534, 416) << 686 << screen << 686;
     QTest::newRow("centred: the right strip") << centred << 686 << screen << 525;
-    QTest::newRow("wider strip on the left") << QRect(600, 282, 534, 416) << 686 << screen << 592;
+    QTest::newRow("right strip too narrow, left one wide enough")
+        << QRect(600, 282, 534, 416) << 686 << screen << 592;
+    QTest::newRow("both wide enough: the right one, though narrower")
+        << QRect(560, 282, 534, 416) << 686 << screen << 498;
     QTest::newRow("strips narrower than the least")
         << QRect(246, 186, 532, 395) << 686 << QRect(0, 0, 1024, 768) << 686;
     QTest::newRow("just the least") << QRect(0, 0, 1102, 416) << 686 << screen << 490;
