@@ -250,6 +250,8 @@ class HelpTest : public QObject {
         {9, "unmöglich", false},
         {10, "Ein Warnton meldet einen verbotenen oder abgebrochenen Zug und ein Schach.", true},
         {10, "Ein Klick ertönt", false},
+        {10, "ein gewöhnlicher Zug ohne Schlagen und ohne Schach bleibt still", true},
+        {10, "Jede Aktion wird von einem kurzen Ton begleitet", false},
         {11,
          "über den Schließknopf des Fensters oder mit der Taste, mit der Ihre "
          "Arbeitsumgebung Fenster schließt",

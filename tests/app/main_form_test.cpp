@@ -802,6 +802,15 @@ class MainFormTest : public QObject {
     QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
   }
 
+  // A plain move, the person's or the computer's, makes no sound: the help
+  // says so.
+  void plainMovesAreSilent() {
+    TForm1& f = *form_;
+    QVERIFY(f.ChessBrd1->MakeMove(Square::E2, Square::E4));
+    QTRY_COMPARE_WITH_TIMEOUT(f.ListBox1->count(), 2, 10000);
+    QCOMPARE(player_->files, QStringList{});
+  }
+
   // Alt+N, the key the help names, starts a new game as the button does.
   void altNStartsANewGame() {
     TForm1& f = *form_;
