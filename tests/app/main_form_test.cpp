@@ -802,6 +802,25 @@ class MainFormTest : public QObject {
     QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
   }
 
+  // Too little material is told after every move while it lasts, and play
+  // goes on for both sides, as the help says.
+  void tooLittleMaterialIsToldAfterEveryMove() {
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    QVERIFY(MoveInTwoPersonGame(Ranks({"    k   ", "        ", "        ", "        ", "        ",
+                                       "        ", "    p   ", "   K    "}),
+                                int(Square::D1), int(Square::E2)));
+    QCOMPARE(f.StatusText(), kNoMatingMaterialText);
+    for (const auto& [from, to] :
+         {std::pair(Square::E8, Square::D7), std::pair(Square::E2, Square::E3),
+          std::pair(Square::D7, Square::D6)}) {
+      player_->Clear();
+      QVERIFY(b.MakeMove(from, to));
+      QCOMPARE(player_->files, QStringList{QStringLiteral("remis.wav")});
+      QCOMPARE(f.StatusText(), kNoMatingMaterialText);
+    }
+  }
+
   // A plain move, the person's or the computer's, makes no sound: the help
   // says so.
   void plainMovesAreSilent() {
