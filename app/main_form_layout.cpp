@@ -15,12 +15,12 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <zarbelschach/chess_brd.h>
 #include "app/edge_docking.h"
 #include "app/main_form.h"
 #include "app/pictures.h"
 #include "app/sound_player.h"
 #include "app/window_hints.h"
-#include <zarbelschach/chess_brd.h>
 #include "resources/resource_paths.h"
 #include "toolkit/screen_watch.h"
 
@@ -112,6 +112,8 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
   docking->DockBottom(StatusBar1);
   docking->DockRight(Panel1);
   zarbel::AdvertiseFixedSingleBorder(this);
+  // Qt's decoration on Wayland offers a maximise button on every window.
+  zarbel::KeepNormalState(this);
   SetKeyboardOrder();
   // A new screen may want pictures of another size.
   new zarbel::ScreenWatch(*this, [this] { UsePicturesFor(devicePixelRatioF()); });
