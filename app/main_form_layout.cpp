@@ -13,14 +13,17 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 
+#include <zarbelschach/chess_brd.h>
 #include "app/edge_docking.h"
 #include "app/main_form.h"
 #include "app/pictures.h"
 #include "app/sound_player.h"
 #include "app/window_hints.h"
-#include <zarbelschach/chess_brd.h>
 #include "resources/resource_paths.h"
 #include "toolkit/screen_watch.h"
 
@@ -72,6 +75,43 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// Runs an action once, a moment after the window's first frame went to the
+// screen: the window system has shown the window (Expose), and Qt paints and
+// flushes a window while it handles that event.
+class FirstFrameWatch : public QObject {
+ public:
+  FirstFrameWatch(QWidget* window, std::function<void()> action)
+      : QObject(window), window_(window), action_(std::move(action)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != nullptr) {
+      window_->removeEventFilter(this);
+      window_->windowHandle()->installEventFilter(this);
+    } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+               window_->windowHandle()->isExposed()) {
+      window_->windowHandle()->removeEventFilter(this);
+      QTimer::singleShot(kDelayMs, this, [this] {
+        action_();
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  // Long enough for the server to have put the frame on the screen.
+  static constexpr int kDelayMs = 200;
+  QWidget* window_;
+  std::function<void()> action_;
+};
+
+void AfterFirstFrame(QWidget* window, std::function<void()> action) {
+  new FirstFrameWatch(window, std::move(action));
+}
+
 QToolButton* MakeToolButton(QWidget* parent, int left, const QString& tip, const QString& picture) {
   auto* button = new QToolButton(parent);
   button->setGeometry(left, 344, 25, 25);
@@ -90,9 +130,11 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       player_(player) {
   if (player_ == nullptr) {
-    ownPlayer_ = std::make_unique<QtSoundPlayer>();
+    ownPlayer_ = MakeProgramSoundPlayer();
     player_ = ownPlayer_.get();
   }
+  // The sound system is loaded only after the first frame, off the way to it.
+  AfterFirstFrame(this, [this] { player_->Prepare(); });
   InstallFontSubstitutes();
   setWindowTitle(kFormCaption);
   setWindowIconText(kApplicationTitle);

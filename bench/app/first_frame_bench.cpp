@@ -7,6 +7,8 @@
 //   - the time from launch until the program's window first shows content:
 //     the first time the window's pixels, read back from the X server after
 //     it reported drawing there (DAMAGE extension), are not all of one colour;
+//   - the processor time its threads used until then, a figure that other
+//     load on the machine hardly changes, unlike the wall clock;
 //   - the shared libraries the process maps at that moment (the process is
 //     stopped while /proc/PID/maps is read);
 //   - its resident memory (VmRSS, with its anonymous part RssAnon) when
@@ -24,6 +26,7 @@
 //
 // Needs Xvfb (scripts/packages/app.txt).
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -65,6 +68,7 @@ struct Program {
 struct Run {
   bool shown = false;
   double firstContentMs = 0;
+  double cpuMs = 0;  // processor time of all its threads until then
   long rssKiB = 0;
   long anonKiB = 0;
   std::set<std::string> libraries;
@@ -239,6 +243,23 @@ std::set<std::string> MappedLibraries(pid_t pid) {
   return libraries;
 }
 
+// The processor time all threads of `pid` have used, in ms (schedstat's first
+// field, in ns): unlike the wall clock, hardly changed by other load.
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+      double running = 0;
+      if (schedstat >> running) ns += running;
+    }
+    closedir(dir);
+  }
+  return ns / 1e6;
+}
+
 long StatusKiB(pid_t pid, const char* field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -280,6 +301,7 @@ Run Measure(const Program& program, const std::string& display, ScreenWatcher& w
     run.shown = true;
     run.firstContentMs = *content;
     run.libraries = MappedLibraries(pid);
+    run.cpuMs = CpuMs(pid);
     kill(pid, SIGCONT);
   }
   const double left = rssAfterMs - MsSince(start);
@@ -331,8 +353,8 @@ void ComparePair(const Program& first, const Program& second, int runs, double r
                  bool printLibraries, const std::string& display, ScreenWatcher& watcher) {
   std::vector<Run> a, b;
   std::printf("\n%s  against  %s\n", first.label.c_str(), second.label.c_str());
-  std::printf("%-4s %-22s %12s %10s %10s %6s\n", "run", "program", "content ms", "RSS KiB",
-              "anon KiB", "libs");
+  std::printf("%-4s %-22s %12s %8s %10s %10s %6s\n", "run", "program", "content ms", "CPU ms",
+              "RSS KiB", "anon KiB", "libs");
   for (int i = 0; i < runs; ++i) {
     // Alternately first: neither always meets a warmer cache than the other.
     const bool firstFirst = i % 2 == 0;
@@ -342,8 +364,8 @@ void ComparePair(const Program& first, const Program& second, int runs, double r
       const Run run = Measure(program, display, watcher, rssAfterMs);
       (isFirst ? a : b).push_back(run);
       if (run.shown) {
-        std::printf("%-4d %-22s %12.1f %10ld %10ld %6zu\n", i + 1, program.label.c_str(),
-                    run.firstContentMs, run.rssKiB, run.anonKiB, run.libraries.size());
+        std::printf("%-4d %-22s %12.1f %8.1f %10ld %10ld %6zu\n", i + 1, program.label.c_str(),
+                    run.firstContentMs, run.cpuMs, run.rssKiB, run.anonKiB, run.libraries.size());
       } else {
         std::printf("%-4d %-22s %12s %10ld %10ld %6s\n", i + 1, program.label.c_str(), "no content",
                     run.rssKiB, run.anonKiB, "-");
@@ -352,36 +374,44 @@ void ComparePair(const Program& first, const Program& second, int runs, double r
     }
   }
 
-  std::vector<double> timeA, timeB, rssA, rssB, anonA, anonB, libsA, libsB, timeDiff, rssDiff;
+  std::vector<double> timeA, timeB, cpuA, cpuB, rssA, rssB, anonA, anonB, libsA, libsB;
+  std::vector<double> timeDiff, cpuDiff, rssDiff;
   for (int i = 0; i < runs; ++i) {
     if (a[i].shown) {
       timeA.push_back(a[i].firstContentMs);
+      cpuA.push_back(a[i].cpuMs);
       libsA.push_back(double(a[i].libraries.size()));
     }
     if (b[i].shown) {
       timeB.push_back(b[i].firstContentMs);
+      cpuB.push_back(b[i].cpuMs);
       libsB.push_back(double(b[i].libraries.size()));
     }
     rssA.push_back(a[i].rssKiB / 1024.0);
     rssB.push_back(b[i].rssKiB / 1024.0);
     anonA.push_back(a[i].anonKiB / 1024.0);
     anonB.push_back(b[i].anonKiB / 1024.0);
-    if (a[i].shown && b[i].shown) timeDiff.push_back(a[i].firstContentMs - b[i].firstContentMs);
+    if (a[i].shown && b[i].shown) {
+      timeDiff.push_back(a[i].firstContentMs - b[i].firstContentMs);
+      cpuDiff.push_back(a[i].cpuMs - b[i].cpuMs);
+    }
     rssDiff.push_back((a[i].rssKiB - b[i].rssKiB) / 1024.0);
   }
   const std::string rssLabel =
       "RSS at " + std::to_string(static_cast<int>(rssAfterMs / 1000)) + " s";
-  for (const auto& [program, times, rss, anon, libs] :
-       {std::tuple{&first, timeA, rssA, anonA, libsA},
-        std::tuple{&second, timeB, rssB, anonB, libsB}}) {
+  for (const auto& [program, times, cpu, rss, anon, libs] :
+       {std::tuple{&first, timeA, cpuA, rssA, anonA, libsA},
+        std::tuple{&second, timeB, cpuB, rssB, anonB, libsB}}) {
     std::printf("%s (%zu of %d runs showed content)\n", program->label.c_str(), times.size(), runs);
     PrintSpread("window with content", "ms", times);
+    PrintSpread("CPU until content", "ms", cpu);
     PrintSpread(rssLabel.c_str(), "MB", rss);
     PrintSpread("  of it anonymous", "MB", anon);
     PrintSpread("libraries at content", "", libs);
   }
   std::printf("%s less %s, run by run\n", first.label.c_str(), second.label.c_str());
   PrintSpread("window with content", "ms", timeDiff);
+  PrintSpread("CPU until content", "ms", cpuDiff);
   PrintSpread(rssLabel.c_str(), "MB", rssDiff);
   if (!timeA.empty() && !timeB.empty()) {
     const double ma = SpreadOf(timeA).median, mb = SpreadOf(timeB).median;
