@@ -70,7 +70,8 @@ void InstallFontSubstitutes() {
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : zarbel::resources::kAppIconSizes) {
-    icon.addFile(zarbel::resources::AppIconPath(size), QSize(size, size));
+    icon.addPixmap(
+        QPixmap::fromImage(zarbel::resources::ReadPicture(zarbel::resources::AppIconPath(size))));
   }
   return icon;
 }
