@@ -14,7 +14,9 @@ namespace zarbel {
 /// do. The library is loaded, and the server connected, on a thread of the
 /// player's own, at Prepare() or at the first cue, never before: nothing of
 /// the sound system is in the process while its window is first drawn, and
-/// no call of the user-interface thread ever waits for the server.
+/// no call of the user-interface thread ever waits for the server. Prepared,
+/// a cue starts within a few milliseconds; unprepared, the first one waits
+/// for the library and the connection, some 20 to 40 ms.
 ///
 /// Play() looks the file up with FindDataFile() at every call and hands it to
 /// the player's thread, which stops the cue still playing and starts the new

@@ -65,8 +65,9 @@ class TForm1 : public QWidget {
   /// Creates the window with its board (which starts the engine thread) and
   /// applies all settings; no handler runs while it does. `player` receives
   /// every cue; it is not owned and must outlive the window. Without one the
-  /// window plays through its own, MakeProgramSoundPlayer(). Once the
-  /// window's first frame is on screen, the player is asked to Prepare().
+  /// window plays through its own, MakeProgramSoundPlayer(). The player is
+  /// asked to Prepare() when the pointer first enters the window or a key is
+  /// first pressed in it.
   explicit TForm1(SoundPlayer* player = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 

@@ -15,7 +15,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 #include <functional>
 
 #include <zarbelschach/chess_brd.h>
@@ -76,42 +75,48 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// Runs an action once, a moment after the window's first frame went to the
-// screen: the window system has shown the window (Expose), and Qt paints and
-// flushes a window while it handles that event.
-class FirstFrameWatch : public QObject {
+// Runs an action once, when the person first turns to the window: the pointer
+// enters it or moves or presses over it, or a key is pressed in it. A cue
+// comes from a click or a key at the earliest, so whatever is readied here is
+// ready for the first cue, or nearly so for a key; a window nobody touches
+// loads nothing more.
+class FirstInputWatch : public QObject {
  public:
-  FirstFrameWatch(QWidget* window, std::function<void()> action)
+  FirstInputWatch(QWidget* window, std::function<void()> action)
       : QObject(window), window_(window), action_(std::move(action)) {
-    window->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
   }
+  ~FirstInputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != nullptr) {
-      window_->removeEventFilter(this);
-      window_->windowHandle()->installEventFilter(this);
-    } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
-               window_->windowHandle()->isExposed()) {
-      window_->windowHandle()->removeEventFilter(this);
-      QTimer::singleShot(kDelayMs, this, [this] {
-        action_();
-        deleteLater();
-      });
+    switch (event->type()) {
+      case QEvent::Enter:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::KeyPress:
+      case QEvent::TouchBegin:
+      case QEvent::Wheel:
+        break;
+      default:
+        return false;
     }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (done_ || widget == nullptr || widget->window() != window_) return false;
+    done_ = true;
+    // Not inside the input's own handling, which goes on at once.
+    QTimer::singleShot(0, this, [this] {
+      action_();
+      deleteLater();
+    });
     return false;
   }
 
  private:
-  // Long enough for the server to have put the frame on the screen.
-  static constexpr int kDelayMs = 200;
   QWidget* window_;
   std::function<void()> action_;
+  bool done_ = false;
 };
-
-void AfterFirstFrame(QWidget* window, std::function<void()> action) {
-  new FirstFrameWatch(window, std::move(action));
-}
 
 QToolButton* MakeToolButton(QWidget* parent, int left, const QString& tip, const QString& picture) {
   auto* button = new QToolButton(parent);
@@ -134,8 +139,9 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
     ownPlayer_ = MakeProgramSoundPlayer();
     player_ = ownPlayer_.get();
   }
-  // The sound system is loaded only after the first frame, off the way to it.
-  AfterFirstFrame(this, [this] { player_->Prepare(); });
+  // The sound system is loaded once the person turns to the window, never on
+  // the way to its first frame.
+  new FirstInputWatch(this, [this] { player_->Prepare(); });
   InstallFontSubstitutes();
   setWindowTitle(kFormCaption);
   setWindowIconText(kApplicationTitle);

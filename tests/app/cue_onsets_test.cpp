@@ -174,7 +174,8 @@ class CueOnsetsTest : public QObject {
     TForm1 form(&player);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The window prepares its player once the first frame is out.
+    // The pointer over the window readies the player, as a person's would.
+    QTest::mouseMove(&form, QPoint(450, 300));
     QTest::qWait(1500);
     TChessBrd& board = *form.ChessBrd1;
 
