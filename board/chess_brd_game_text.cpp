@@ -37,4 +37,43 @@ QStringList TChessBrd::sanMoves() const {
   return SanMovesOf(d->game);
 }
 
+QStringList TChessBrd::pgnTagNames() const {
+  return PgnTagNamesOf(d->game);
+}
+
+QString TChessBrd::pgnTag(const QString& name) const {
+  return PgnTagOf(d->game, name);
+}
+
+bool TChessBrd::setPgnTag(const QString& name, const QString& value) {
+  const bool done = SetPgnTagOf(d->game, name, value);
+  d->NotifyChanges();
+  return done;
+}
+
+bool TChessBrd::removePgnTag(const QString& name) {
+  const bool done = RemovePgnTagOf(d->game, name);
+  d->NotifyChanges();
+  return done;
+}
+
+int TChessBrd::pgnGameCount(const QString& text) {
+  return PgnGameCountOf(text);
+}
+
+QList<QVariantMap> TChessBrd::pgnGameTags(const QString& text) {
+  return PgnGameTagsOf(text);
+}
+
+bool TChessBrd::loadPgnGame(const QString& text, int index, QString* error) {
+  if (!LoadPgnGameInto(d->game, text, index, error)) return false;
+  ResumeThinking();
+  d->NotifyChanges();
+  return true;
+}
+
+QString TChessBrd::pgnTextFromBytes(const QByteArray& bytes) {
+  return PgnTextFromBytes(bytes);
+}
+
 }  // namespace zarbel

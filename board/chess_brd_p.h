@@ -212,6 +212,7 @@ class TChessBrdPrivate final : public GameView,
     bool enabled = true;
     bool visible = true;
     QString fen;
+    std::uint64_t tagsVersion = 0;
   };
   /// Reads every announced property as it is now.
   Announced Current() const;

@@ -118,6 +118,7 @@ TChessBrdPrivate::Announced TChessBrdPrivate::Current() const {
   now.enabled = q.isEnabled();
   now.visible = !q.isHidden() || !q.testAttribute(Qt::WA_WState_ExplicitShowHide);
   now.fen = q.fen();
+  now.tagsVersion = game.TagsVersion();
   return now;
 }
 
@@ -172,6 +173,7 @@ void TChessBrdPrivate::NotifyChanges() {
   Announce(a.enabled, now.enabled, [&b](bool v) { Q_EMIT b.enabledChanged(v); });
   Announce(a.visible, now.visible, [&b](bool v) { Q_EMIT b.visibleChanged(v); });
   Announce(a.fen, now.fen, [&b](const QString& v) { Q_EMIT b.fenChanged(v); });
+  Announce(a.tagsVersion, now.tagsVersion, [&b](std::uint64_t) { Q_EMIT b.pgnTagsChanged(); });
 }
 
 }  // namespace zarbel

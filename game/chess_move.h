@@ -32,6 +32,12 @@ bool IsPromotion(const ChessPosition& position, Square from, Square to);
 /// still returns a position but not a meaningful one.
 ChessPosition PositionAfter(const ChessPosition& position, const ChessMove& move);
 
+/// The counters after `move` from `position`: the clock starts again at 0
+/// after a pawn move or a capture and grows by one after any other move; the
+/// move number grows after Black's move. Both stop at the largest int.
+MoveCounters CountersAfter(const ChessPosition& position, const ChessMove& move,
+                           MoveCounters counters);
+
 /// Why a game text or a list of moves was refused. `moveNumber` is 0 when the
 /// fault lies before the moves (a tag, the FEN, an unclosed comment); then
 /// `moveText` is empty too.

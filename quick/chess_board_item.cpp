@@ -151,7 +151,9 @@ void ChessBoardItemPrivate::ShowMoves(QStringList line, bool blackStarts) {
   const qsizetype shown =
       2LL * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1) - (blackStarts ? 1 : 0);
   if (shown >= 0 && shown < line.size()) line.resize(shown);
-  moves.SetMoves(line, 1, blackStarts);
+  // Numbered as FEN and PGN number them: from the move number of the
+  // position the game was loaded from.
+  moves.SetMoves(line, game.FirstMoveNumber(), blackStarts);
 }
 
 void ChessBoardItemPrivate::NotifyPosition() {
@@ -167,6 +169,10 @@ void ChessBoardItemPrivate::NotifyPosition() {
   if (game.CurrentMove() != toldMove) {
     toldMove = game.CurrentMove();
     Q_EMIT item.currentMoveChanged(toldMove);
+  }
+  if (game.TagsVersion() != toldTagsVersion) {
+    toldTagsVersion = game.TagsVersion();
+    Q_EMIT item.pgnTagsChanged();
   }
   NotifyThinking();
 }
@@ -312,6 +318,7 @@ ChessBoardItem::ChessBoardItem(QQuickItem* parent)
   });
   d->game.ResetGame();
   d->toldFen = FenOf(d->game);
+  d->toldTagsVersion = d->game.TagsVersion();
   d->toldSquare = d->geometry.SizeOfSquare();
   d->engine.Start();
   const int side = d->geometry.NaturalSide();

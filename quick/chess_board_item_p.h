@@ -144,6 +144,7 @@ class ChessBoardItemPrivate final : public GameView,
   QString toldFen;
   bool toldWhiteToMove = true;
   int toldMove = 1;
+  std::uint64_t toldTagsVersion = 0;
   bool toldThinking = false;
   int toldSquare = 0;  // told by Layout, which alone changes it
 

@@ -65,6 +65,10 @@ QString ChessBoardItem::lastError() const {
   return d->lastError;
 }
 
+QVariantMap ChessBoardItem::pgnTags() const {
+  return PgnTagMapOf(d->game);
+}
+
 // ---- The computer.
 
 bool ChessBoardItem::computerPlaysWhite() const {
@@ -384,6 +388,51 @@ bool ChessBoardItem::loadPgn(const QString& text) {
 
 QStringList ChessBoardItem::sanMoves() const {
   return SanMovesOf(d->game);
+}
+
+QStringList ChessBoardItem::pgnTagNames() const {
+  return PgnTagNamesOf(d->game);
+}
+
+QString ChessBoardItem::pgnTag(const QString& name) const {
+  return PgnTagOf(d->game, name);
+}
+
+bool ChessBoardItem::setPgnTag(const QString& name, const QString& value) {
+  const bool done = SetPgnTagOf(d->game, name, value);
+  d->NotifyPosition();
+  return done;
+}
+
+bool ChessBoardItem::removePgnTag(const QString& name) {
+  const bool done = RemovePgnTagOf(d->game, name);
+  d->NotifyPosition();
+  return done;
+}
+
+int ChessBoardItem::pgnGameCount(const QString& text) {
+  return PgnGameCountOf(text);
+}
+
+QVariantList ChessBoardItem::pgnGameTags(const QString& text) {
+  QVariantList list;
+  for (const QVariantMap& tags : PgnGameTagsOf(text)) list.append(tags);
+  return list;
+}
+
+bool ChessBoardItem::loadPgnGame(const QString& text, int index) {
+  d->FinishGlide();
+  d->CancelDrag();
+  QString error;
+  const bool done = LoadPgnGameInto(d->game, text, index, &error);
+  d->SetLastError(error);
+  if (done) d->ResumeThinking();
+  d->NotifyGameChanges();
+  return done;
+}
+
+QString ChessBoardItem::pgnTextFromBytes(const QByteArray& bytes) {
+  return PgnTextFromBytes(bytes);
 }
 
 QString ChessBoardItem::pieceAt(int square) const {
