@@ -63,7 +63,8 @@ MoveCounters CountersAfter(const ChessPosition& position, const ChessMove& move,
   const char piece = position.At(move.from);
   const bool resets = piece == 'P' || piece == 'p' || position.At(move.to) != kBlank;
   counters.halfMoveClock = resets ? 0 : std::min(counters.halfMoveClock, kMost - 1) + 1;
-  if (!position.whiteToMove) counters.fullMoveNumber = std::min(counters.fullMoveNumber, kMost - 1) + 1;
+  if (!position.whiteToMove)
+    counters.fullMoveNumber = std::min(counters.fullMoveNumber, kMost - 1) + 1;
   return counters;
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/chess_position.h"
 #include <zarbelschach/square.h>
+#include "game/chess_position.h"
 
 namespace zarbel {
 

@@ -205,8 +205,8 @@ FenError ImpossiblePosition(const ChessPosition& position) {
   otherSide.whiteToMove = !position.whiteToMove;
   otherSide.enPassant = Square::None;
   if (SideToMoveInCheck(otherSide)) {
-    return std::string(position.whiteToMove ? "Black" : "White") +
-           " is in check, but it is " + (position.whiteToMove ? "White" : "Black") + " to move";
+    return std::string(position.whiteToMove ? "Black" : "White") + " is in check, but it is " +
+           (position.whiteToMove ? "White" : "Black") + " to move";
   }
   return std::nullopt;
 }

@@ -5,12 +5,11 @@
 #include <algorithm>
 
 #include "game/chess_game.h"
-#include "game/silent_side.h"
 #include "game/san.h"
+#include "game/silent_side.h"
 
 namespace zarbel {
 namespace {
-
 
 bool IsPromotionLetter(char c) {
   return c == 'Q' || c == 'R' || c == 'B' || c == 'N' || c == 'q' || c == 'r' || c == 'b' ||

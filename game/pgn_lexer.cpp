@@ -31,8 +31,7 @@ bool IsResultText(std::string_view text) {
 }
 
 bool IsSuffix(std::string_view text) {
-  return text == "!" || text == "?" || text == "!!" || text == "??" || text == "!?" ||
-         text == "?!";
+  return text == "!" || text == "?" || text == "!!" || text == "??" || text == "!?" || text == "?!";
 }
 
 // Length of the UTF-8 sequence at `i`, or 0 when it is broken there.
@@ -168,8 +167,9 @@ void PgnLexer::ReadTagPair(PgnToken& token) {
   auto fail = [this, &token](const char* problem) {
     token.kind = PgnTokenKind::BadTagPair;
     token.problem = problem;
-    // Go on from the next line, where the next tag pair or the moves begin.
-    while (!AtEnd() && Peek() != '\n') Advance();
+    // Go on from the next line or the next "[", where the next tag pair or
+    // the moves begin.
+    while (!AtEnd() && Peek() != '\n' && Peek() != '[') Advance();
     token.text = text_.substr(token.begin, pos_ - token.begin);
   };
   Advance();  // "["

@@ -12,18 +12,18 @@
 namespace zarbel {
 
 enum class PgnTokenKind {
-  End,            // the end of the text (or of the part being read)
-  TagPair,        // [Name "value"]: `name` and `value` (escapes undone)
-  BadTagPair,     // a "[" that begins no well-formed tag pair; `problem` says why
-  OpenComment,    // a "{" that is never closed
-  OpenVariation,  // (
-  CloseVariation, // )
-  Nag,            // $ and digits
-  MoveNumber,     // digits with or without periods ("12", "12.", "12..."), or
-                  // periods right after one ("12. ...")
-  Move,           // a SAN symbol, `move` without its suffix (one of ! ? !! ?? !? ?!)
-  Result,         // 1-0, 0-1, 1/2-1/2 or *
-  Bad,            // anything else, up to the next blank or delimiter
+  End,             // the end of the text (or of the part being read)
+  TagPair,         // [Name "value"]: `name` and `value` (escapes undone)
+  BadTagPair,      // a "[" that begins no well-formed tag pair; `problem` says why
+  OpenComment,     // a "{" that is never closed
+  OpenVariation,   // (
+  CloseVariation,  // )
+  Nag,             // $ and digits
+  MoveNumber,      // digits with or without periods ("12", "12.", "12..."), or
+                   // periods right after one ("12. ...")
+  Move,            // a SAN symbol, `move` without its suffix (one of ! ? !! ?? !? ?!)
+  Result,          // 1-0, 0-1, 1/2-1/2 or *
+  Bad,             // anything else, up to the next blank or delimiter
 };
 
 struct PgnToken {

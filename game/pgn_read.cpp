@@ -121,8 +121,9 @@ std::optional<GameError> PgnReader::Read(PgnGame& game) {
         if (depth-- == 0) return AtLine(token.line, "')' without '('");
         break;
       case PgnTokenKind::Bad:
-        return AtToken(token, "cannot read this token: it is no move, move number, NAG (\"$\" "
-                              "and digits), result or move suffix (! ? !! ?? !? ?!) after a move");
+        return AtToken(token,
+                       "cannot read this token: it is no move, move number, NAG (\"$\" "
+                       "and digits), result or move suffix (! ? !! ?? !? ?!) after a move");
       case PgnTokenKind::Result:
         // The result ends the game; one inside a variation is passed over.
         if (depth > 0) break;

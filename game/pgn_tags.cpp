@@ -83,8 +83,8 @@ bool PgnTags::Remove(std::string_view name) {
     this->*entry->field = std::string(entry->unknown);
     return true;
   }
-  const auto it =
-      std::find_if(others.begin(), others.end(), [name](const PgnTag& t) { return t.first == name; });
+  const auto it = std::find_if(others.begin(), others.end(),
+                               [name](const PgnTag& t) { return t.first == name; });
   if (it == others.end()) return false;
   others.erase(it);
   return true;

@@ -184,8 +184,8 @@ PgnGame RecordedGame(const ChessGame& game, PgnTags tags) {
   auto countersAt = [&game](long long at) {
     const MoveInfo& slot = game.HistorySlot(static_cast<int>(at / 2 + 1), at % 2 == 0);
     const long long number = game.FirstMoveNumber() + at / 2;
-    return MoveCounters{slot.HalfMoveClock,
-                        static_cast<int>(std::min<long long>(number, std::numeric_limits<int>::max()))};
+    return MoveCounters{slot.HalfMoveClock, static_cast<int>(std::min<long long>(
+                                                number, std::numeric_limits<int>::max()))};
   };
   out.start = position;
   out.counters = countersAt(index);

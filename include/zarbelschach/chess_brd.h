@@ -552,7 +552,6 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void fitToWidgetChanged(bool fit);
 
  public:
-
   // ---- Painting. Each draws into the surface at once.
   /// The whole board: raises OnPaint (not in design mode), lets the engine
   /// run after the first full repaint, then draws frame, squares and pieces.
