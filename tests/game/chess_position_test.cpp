@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include <zarbelschach/square.h>
 #include "game/castling.h"
 #include "game/chess_position.h"
+#include <zarbelschach/square.h>
 
 using namespace zarbel;
 
