@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "game/pgn_lexer.h"
+
 namespace zarbel {
 namespace {
 
@@ -60,20 +62,23 @@ std::optional<std::string> PgnTags::Get(std::string_view name) const {
   return std::nullopt;
 }
 
-bool PgnTags::Set(std::string_view name, std::string_view value) {
+bool PgnTags::Set(std::string_view name, std::string_view text) {
   if (!IsPgnTagName(name) || name == "SetUp" || name == "FEN") return false;
+  // Values are UTF-8, as the texts they are read from; other bytes are
+  // taken as Latin-1.
+  const std::string value = PgnTextAsUtf8(text);
   if (const RosterEntry* entry = RosterTag(name)) {
     if (name == "Result" && !IsPgnResult(value)) return false;
-    this->*entry->field = std::string(value);
+    this->*entry->field = value;
     return true;
   }
   for (PgnTag& tag : others) {
     if (tag.first == name) {
-      tag.second = std::string(value);
+      tag.second = value;
       return true;
     }
   }
-  others.emplace_back(std::string(name), std::string(value));
+  others.emplace_back(std::string(name), value);
   return true;
 }
 

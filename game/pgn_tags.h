@@ -38,7 +38,8 @@ struct PgnTags {
   /// Sets the tag `name` to `value`, adding it after the others when it is
   /// new. False, changing nothing, for a name PGN does not allow (letters,
   /// digits and "_" only, beginning with a letter or digit), for "SetUp" and
-  /// "FEN", and for a Result that is not one of the four results.
+  /// "FEN", and for a Result that is not one of the four results. A value
+  /// that is not valid UTF-8 is taken as Latin-1.
   bool Set(std::string_view name, std::string_view value);
   /// Takes a tag beyond the roster away, or gives a roster tag its unknown
   /// value again. False when there was nothing to take away.

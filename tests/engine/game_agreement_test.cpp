@@ -29,9 +29,9 @@ TEST(GameAgreementTest, CastlingAfterCornerCapturesAgrees) {
     ChessPosition theirs = game.start;
     for (const ChessMove& move : game.moves) {
       const Square to = move.to;
-      cornerCaptures += (to == Square::A1 || to == Square::H1 || to == Square::A8 ||
-                         to == Square::H8) &&
-                        ours.At(to) != kBlank;
+      cornerCaptures +=
+          (to == Square::A1 || to == Square::H1 || to == Square::A8 || to == Square::H8) &&
+          ours.At(to) != kBlank;
       std::string error;
       ASSERT_TRUE(PlayMoveText(engine, theirs, Uci(move), error)) << Uci(move) << ": " << error;
       ours = PositionAfter(ours, move);

@@ -131,10 +131,12 @@ void GiveTags(PgnGame& game, int seed) {
     // (No quotes: chess.js reads no escaped quote in a tag value.)
     game.tags.event = "Zarbel Cup " + std::to_string(seed) + ", Runde 2/3";
     game.tags.date = "2024.06.0" + std::to_string(1 + seed % 9);
-    game.tags.others = {{"WhiteElo", std::to_string(1500 + seed)}, {"TimeControl", "300+3"},
+    game.tags.others = {{"WhiteElo", std::to_string(1500 + seed)},
+                        {"TimeControl", "300+3"},
                         {"Annotator", "Zürich"}};
   }
-  if (!ResultByRules(game)) game.tags.result = std::vector<std::string>{"*", "1-0", "0-1", "1/2-1/2"}[seed % 4];
+  if (!ResultByRules(game))
+    game.tags.result = std::vector<std::string>{"*", "1-0", "0-1", "1/2-1/2"}[seed % 4];
 }
 
 // The FENs of the game as the game model gives them after each DoMove; each
@@ -229,8 +231,9 @@ TEST(Oracle, ChessJsAgreesOnSanFenAndPgn) {
     ChessPosition p = played.game.start;
     for (const ChessMove& move : played.game.moves) {
       const Square to = move.to;
-      cornerCaptures += (to == Square::A1 || to == Square::H1 || to == Square::A8 ||
-                         to == Square::H8) && p.At(to) != kBlank;
+      cornerCaptures +=
+          (to == Square::A1 || to == Square::H1 || to == Square::A8 || to == Square::H8) &&
+          p.At(to) != kBlank;
       underpromotions += move.promotion == 'R' || move.promotion == 'B' || move.promotion == 'N';
       p = PositionAfter(p, move);
     }
@@ -255,10 +258,10 @@ TEST(Oracle, ChessJsAgreesOnSanFenAndPgn) {
     // Our text keeps every tag and the result of the published one.
     EXPECT_EQ(published.Tags(k), loaded.Tags()) << k;
     const PgnGame recorded = RecordedGame(loaded);
-    publishedCases.push_back("{\"text\":" + Json(published.GameText(k)) +
-                             ",\"sans\":" + JsonStrings(SansOf(recorded)) + ",\"fen\":" +
-                             Json(ToFen(loaded.CurrentPosition(), loaded.Counters())) +
-                             ",\"tags\":" + WrittenTagsJson(pgn) + "}");
+    publishedCases.push_back(
+        "{\"text\":" + Json(published.GameText(k)) + ",\"sans\":" + JsonStrings(SansOf(recorded)) +
+        ",\"fen\":" + Json(ToFen(loaded.CurrentPosition(), loaded.Counters())) +
+        ",\"tags\":" + WrittenTagsJson(pgn) + "}");
   }
 
   // 3. The texts of tokens, as we judge them.
@@ -267,9 +270,9 @@ TEST(Oracle, ChessJsAgreesOnSanFenAndPgn) {
     PgnGame read;
     const bool ok = !ReadPgn(row.text, read).has_value();
     EXPECT_EQ(ok, row.read) << row.text;
-    tokenCases.push_back("{\"text\":" + Json(row.text) + ",\"read\":" + (ok ? "true" : "false") +
-                         ",\"sans\":" + JsonStrings(ok ? SansOf(read) : std::vector<std::string>{}) +
-                         "}");
+    tokenCases.push_back(
+        "{\"text\":" + Json(row.text) + ",\"read\":" + (ok ? "true" : "false") +
+        ",\"sans\":" + JsonStrings(ok ? SansOf(read) : std::vector<std::string>{}) + "}");
   }
 
   const std::string gameCases = JsonList(games, [](const Played& g) {
