@@ -248,11 +248,12 @@ class ChessGame {
   /// refuse a loaded move: records go on after a repetition nobody claimed.
   /// Play after the load follows the rules from the position shown. The
   /// counters start from `counters` (the half-move clock of `start`, and the
-  /// move number record move 1 carries); the tags are those of a new game.
-  /// Refused, with nothing changed and nothing called, when a move is
-  /// illegal or lacks or has a needless promotion letter.
+  /// move number record move 1 carries); the tags become `tags`, their
+  /// result belonging to the moves loaded. Refused, with nothing changed and
+  /// nothing called, when a move is illegal or lacks or has a needless
+  /// promotion letter.
   std::optional<GameError> LoadGame(const ChessPosition& start, std::span<const ChessMove> moves,
-                                    MoveCounters counters = {});
+                                    MoveCounters counters = {}, PgnTags tags = {});
 
   // ---- Sharing with the engine thread.
   /// Every write of the position (squares, side to move, castling set,

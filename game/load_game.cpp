@@ -32,7 +32,7 @@ std::string MoveText(const ChessPosition& position, const ChessMove& move) {
 
 std::optional<GameError> ChessGame::LoadGame(const ChessPosition& start,
                                              std::span<const ChessMove> moves,
-                                             MoveCounters counters) {
+                                             MoveCounters counters, PgnTags tags) {
   // 1. A fresh game with the start set up as a program would through the
   // position properties after NewGame, with the start's counters. Records
   // go on after a repetition that nobody claimed, so the replay does not
@@ -72,8 +72,8 @@ std::optional<GameError> ChessGame::LoadGame(const ChessPosition& start,
   playLeftWhiteToMove_ = replay.playLeftWhiteToMove_;
   halfMoveClock_ = replay.halfMoveClock_;
   firstMoveNumber_ = replay.firstMoveNumber_;
-  tags_ = PgnTags{};
   ++lineVersion_;
+  SetTags(std::move(tags));
   gameOver_ = false;
   WritePosition([&replay](ChessPosition& p) { p = replay.position_; });
   RecordChanged();

@@ -158,9 +158,11 @@ std::optional<GameError> ReadUtf8(std::string_view text, std::size_t begin, int 
 }
 
 std::optional<GameError> LoadRead(ChessGame& game, PgnGame read, PgnTags* tags) {
-  if (auto error = game.LoadGame(read.start, read.moves, read.counters)) return error;
-  if (tags != nullptr) *tags = read.tags;
-  game.SetTags(std::move(read.tags));
+  PgnTags readTags = read.tags;
+  if (auto error = game.LoadGame(read.start, read.moves, read.counters, std::move(read.tags))) {
+    return error;
+  }
+  if (tags != nullptr) *tags = std::move(readTags);
   return std::nullopt;
 }
 
