@@ -5,8 +5,8 @@
 // and belongs to ChessGame.
 #pragma once
 
-#include <zarbelschach/square.h>
 #include "game/chess_position.h"
+#include <zarbelschach/square.h>
 
 namespace zarbel {
 
