@@ -42,8 +42,9 @@ MoveCounters CountersAfter(const ChessPosition& position, const ChessMove& move,
 /// fault lies before the moves (a tag, the FEN, an unclosed comment); then
 /// `moveText` is empty too.
 struct GameError {
-  /// The move number of the half-move refused and its side, counted from
-  /// move 1 of the game as the record numbers it.
+  /// The move number of the half-move refused and its side, counted as FEN
+  /// and PGN count them: from the move number of the game's start (1 for a
+  /// game from the initial position, where this is the record's number).
   int moveNumber = 0;
   bool white = true;
   /// The move as the text wrote it (or, for a list of moves, as SAN or

@@ -47,7 +47,7 @@ std::optional<GameError> ChessGame::LoadGame(const ChessPosition& start,
   // 2. Every move through DoMove, each with its own promotion letter.
   for (const ChessMove& move : moves) {
     const ChessPosition& before = replay.position_;
-    GameError error{replay.currentMove_, before.whiteToMove, MoveText(before, move), ""};
+    GameError error{replay.FullMoveNumber(), before.whiteToMove, MoveText(before, move), ""};
     const bool promotes = IsPromotion(before, move.from, move.to);
     if (promotes && !IsPromotionLetter(move.promotion)) {
       error.reason = "a promotion needs a piece (Q, R, B or N)";
