@@ -36,6 +36,15 @@ ChessBoardItemPrivate::ChessBoardItemPrivate(ChessBoardItem& owner)
   geometry.SetResizeMaxSize(BoardGeometry::kMaxExtent);
   geometry.SetResizeMinSize(0);
   painter.SetDisplayCoords(CoordSet{DisplayCoords::West, DisplayCoords::South});
+  // A calm two-tone board: cream and walnut squares in a dark wooden frame
+  // with cream letters.
+  painter.SetSquareColorLight(TColor::FromRgb(0xEA, 0xDF, 0xC8));
+  painter.SetSquareColorDark(TColor::FromRgb(0xA9, 0x84, 0x5F));
+  painter.SetBorderColor(TColor::FromRgb(0x4E, 0x3A, 0x2B));
+  TFont letters = painter.CoordFont();
+  letters.Color = TColor::FromRgb(0xEA, 0xDF, 0xC8);
+  painter.SetCoordFont(letters);
+  geometry.SetFitToWidget(fitToItem);
   glideAnimation.setStartValue(0.0);
   glideAnimation.setEndValue(1.0);
   glideAnimation.setEasingCurve(QEasingCurve::InOutQuad);
@@ -66,6 +75,7 @@ void ChessBoardItemPrivate::Layout() {
   }
   const int natural = fitToItem ? geometry.NaturalSide() : geometry.Side();
   item.setImplicitSize(natural, natural);
+  pieces.SetSquares(geometry.SizeOfSquare(), fitToItem);
   painter.PaintAll();
   if (!painted) {
     // The engine waits for the first picture, as the widget's does.
@@ -192,7 +202,7 @@ Square ChessBoardItemPrivate::SquareUnder(QPointF point) const {
 
 QPointF ChessBoardItemPrivate::PieceTopLeft(Square sq) const {
   // As the painter centres a piece in its square.
-  const int inset = (geometry.SizeOfSquare() - pieces.PieceImageSize()) / 2;
+  const int inset = (geometry.SizeOfSquare() - pieces.FloatingSide()) / 2;
   return QPointF(geometry.SquareToPixel(sq) + QPoint(inset, inset));
 }
 
@@ -207,7 +217,7 @@ void ChessBoardItemPrivate::BeginDrag(Square from, QPointF point) {
 }
 
 void ChessBoardItemPrivate::MoveDrag(QPointF point) {
-  const qreal half = pieces.PieceImageSize() / 2.0;
+  const qreal half = pieces.FloatingSide() / 2.0;
   drag.topLeft = point - QPointF(half, half);
   item.update();
 }

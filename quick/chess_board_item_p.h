@@ -126,6 +126,7 @@ class ChessBoardItemPrivate final : public GameView,
   QUrl lightSquareImage;
   QUrl darkSquareImage;
   QUrl borderImage;
+  QUrl pieceSetFolder;
 
   /// The last move dropped by hand; it does not glide.
   Square droppedFrom = Square::None;

@@ -1,5 +1,6 @@
 // The item's properties and operations, forwarded to its parts; each setter
 // tells its notification only when the value really changed.
+#include <QDebug>
 #include <QQmlFile>
 #include <algorithm>
 
@@ -280,6 +281,7 @@ bool ChessBoardItem::fitToItem() const {
 void ChessBoardItem::setFitToItem(bool value) {
   if (value == d->fitToItem) return;
   d->fitToItem = value;
+  d->geometry.SetFitToWidget(value);
   d->FinishGlide();
   d->CancelDrag();
   d->Layout();
@@ -312,6 +314,71 @@ void ChessBoardItem::setSizeOfBorder(int value) {
   d->geometry.SetSizeOfBorder(size);
   d->Layout();
   Q_EMIT sizeOfBorderChanged(size);
+}
+
+// ---- A board at any size.
+
+bool ChessBoardItem::scalePieces() const {
+  return d->pieces.ScaleToSquares();
+}
+
+void ChessBoardItem::setScalePieces(bool value) {
+  if (value == scalePieces()) return;
+  d->FinishGlide();
+  d->CancelDrag();
+  d->pieces.SetScaleToSquares(value);
+  d->Layout();
+  Q_EMIT scalePiecesChanged(value);
+}
+
+bool ChessBoardItem::scaleFrame() const {
+  return d->geometry.ScaleFrame();
+}
+
+void ChessBoardItem::setScaleFrame(bool value) {
+  if (value == scaleFrame()) return;
+  d->FinishGlide();
+  d->CancelDrag();
+  d->geometry.SetScaleFrame(value);
+  d->Layout();
+  Q_EMIT scaleFrameChanged(value);
+}
+
+QUrl ChessBoardItem::pieceSetFolder() const {
+  return d->pieceSetFolder;
+}
+
+void ChessBoardItem::setPieceSetFolder(const QUrl& folder) {
+  if (folder == d->pieceSetFolder) return;
+  loadPieceSetFolder(folder);
+}
+
+bool ChessBoardItem::loadPieceSetFolder(const QUrl& folder) {
+  QString path;
+  QString error;
+  if (!folder.isEmpty()) {
+    path = QQmlFile::urlToLocalFileOrQrc(folder);
+    if (path.isEmpty()) {
+      error = QStringLiteral("the piece set folder %1 is neither a local folder nor a resource")
+                  .arg(folder.toString());
+    }
+  }
+  // The set in force stays when the folder fails; the error says why.
+  const bool loaded = error.isEmpty() && d->pieces.SetSvgFolder(path, &error);
+  if (!loaded) {
+    qWarning().noquote() << "ChessBoard: piece set refused:" << error;
+    d->SetLastError(error);
+    return false;
+  }
+  d->SetLastError({});
+  d->FinishGlide();
+  d->CancelDrag();
+  d->Layout();
+  if (folder != d->pieceSetFolder) {
+    d->pieceSetFolder = folder;
+    Q_EMIT pieceSetFolderChanged();
+  }
+  return true;
 }
 
 // ---- Operations.

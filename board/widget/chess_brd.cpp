@@ -106,6 +106,7 @@ void TChessBrd::PaintBoard() {
     ResumeThinking();
   }
   d->NormaliseSize();
+  d->pieces.SetSquares(d->geometry.SizeOfSquare(), d->geometry.FitToWidget());
   d->painter.PaintAll();
   d->ApplyChosenSize();
   d->NotifyChanges();

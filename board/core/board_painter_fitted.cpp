@@ -1,0 +1,123 @@
+// The look of a fitted board: lines and labels that follow the squares, and
+// pieces drawn at the squares' size.
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+
+#include "board/core/board_painter.h"
+
+namespace zarbel {
+
+namespace {
+
+// Below this height in logical pixels a label is not worth drawing.
+constexpr int kLeastLabelPixels = 7;
+
+// The union of the ink of every text, relative to a baseline origin at (0, 0).
+QRectF InkOf(const QFontMetricsF& metrics, const char* texts) {
+  QRectF ink;
+  for (const char* c = texts; *c != '\0'; ++c)
+    ink = ink.united(metrics.tightBoundingRect(QString(QChar::fromLatin1(*c))));
+  return ink;
+}
+
+}  // namespace
+
+int BoardPainter::FittedLineWidth() const {
+  const int set = lineStyle_.Width;
+  const long long s = geometry_.SizeOfSquare();
+  const long long n = geometry_.NaturalSquare() > 0 ? geometry_.NaturalSquare() : s;
+  if (set < 1 || s <= 0 || n <= 0) return set;
+  const long long scaled = (2LL * set * s + n) / (2 * n);
+  return static_cast<int>(std::clamp<long long>(scaled, 1, std::max<long long>(set, s / 10)));
+}
+
+void BoardPainter::DrawFittedLabels() {
+  const long long s = geometry_.SizeOfSquare();
+  const long long b = geometry_.Frame();
+  const long long w = extent_.width();
+  const long long h = extent_.height();
+  if (s <= 0 || b <= 0 || w - 2 * b <= 0) return;
+  const bool digits =
+      displayCoords_.Contains(DisplayCoords::West) || displayCoords_.Contains(DisplayCoords::East);
+  const bool letters = displayCoords_.Contains(DisplayCoords::North) ||
+                       displayCoords_.Contains(DisplayCoords::South);
+  if (!digits && !letters) return;
+
+  // The face of CoordFont at a height that keeps its proportion to the
+  // squares, shrunk until every label fits its square's stretch of the
+  // frame with a pixel to spare on each side.
+  QFont font = ToQFont(coordFont_);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  const double natural = geometry_.NaturalSquare() > 0 ? geometry_.NaturalSquare() : s;
+  const int wanted = static_cast<int>(
+      std::lround(std::max(1, coordFont_.PixelHeight()) * static_cast<double>(s) / natural));
+  const char* digitTexts = "12345678";
+  const char* letterTexts = "ABCDEFGH";
+  // Room across the frame and along a square, with a fifth of it and a
+  // pixel on each side to spare.
+  const double across = b - 2 - b / 5.0;
+  const double along = s - 2 - s / 5.0;
+  // A label's ink is less than its font's height: start no higher than this.
+  const long long start =
+      std::min({static_cast<long long>(std::max(wanted, kLeastLabelPixels)), 2 * b, 2 * s});
+  int pixels = static_cast<int>(start);
+  QRectF digitInk;
+  QRectF letterInk;
+  for (;; --pixels) {
+    if (pixels < kLeastLabelPixels) return;  // no legible label fits: none
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    digitInk = InkOf(metrics, digitTexts);
+    letterInk = InkOf(metrics, letterTexts);
+    const bool digitsFit = !digits || (digitInk.width() <= across && digitInk.height() <= along);
+    const bool lettersFit =
+        !letters || (letterInk.width() <= along && letterInk.height() <= across);
+    if (digitsFit && lettersFit) break;
+  }
+
+  QPainter painter(&surface_);
+  QRegion ring(0, 0, extent_.width(), extent_.height());
+  ring -= QRegion(BoardGeometry::RectBetween(b, b, w - b, h - b));
+  painter.setClipRegion(ring);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(font);
+  painter.setPen(ToQColor(coordFont_.Color));
+  const QFontMetricsF metrics(font);
+  // Each label's ink centred on a point: the middle of its square's stretch
+  // of the frame.
+  auto centred = [&](double x, double y, const QString& text) {
+    const QRectF ink = metrics.tightBoundingRect(text);
+    painter.drawText(QPointF(x - ink.center().x(), y - ink.center().y()), text);
+  };
+  const bool whiteOnTop = geometry_.WhiteOnTop();
+  const char* files = whiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
+  const double half = b / 2.0;
+  for (int i = 0; i <= 7; ++i) {
+    const QString digit = QString::number(whiteOnTop ? i + 1 : 8 - i);
+    const QString letter(QChar::fromLatin1(files[i]));
+    const double middle = b + i * s + s / 2.0;
+    if (displayCoords_.Contains(DisplayCoords::West)) centred(half, middle, digit);
+    if (displayCoords_.Contains(DisplayCoords::East)) centred(w - half, middle, digit);
+    if (displayCoords_.Contains(DisplayCoords::North)) centred(middle, half, letter);
+    if (displayCoords_.Contains(DisplayCoords::South)) centred(middle, h - half, letter);
+  }
+}
+
+void BoardPainter::DrawScaledPiece(const QRect& square, char letter) {
+  if (surface_.isNull()) return;
+  const int side = grid_.Length(geometry_.SizeOfSquare());
+  const QImage image = pieces_.ScaledImage(letter, side);
+  if (image.isNull()) return;
+  const QRect device = grid_.Map(square);
+  QImage view = DeviceView();
+  QPainter painter(&view);
+  painter.drawImage(
+      QPoint(device.x() + (device.width() - side) / 2, device.y() + (device.height() - side) / 2),
+      image);
+  Show(square);
+}
+
+}  // namespace zarbel
