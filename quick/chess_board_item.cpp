@@ -37,13 +37,10 @@ ChessBoardItemPrivate::ChessBoardItemPrivate(ChessBoardItem& owner)
   geometry.SetResizeMinSize(0);
   painter.SetDisplayCoords(CoordSet{DisplayCoords::West, DisplayCoords::South});
   // A calm two-tone board: cream and walnut squares in a dark wooden frame
-  // with cream letters.
+  // (the letters stay white, as the widget's).
   painter.SetSquareColorLight(TColor::FromRgb(0xEA, 0xDF, 0xC8));
   painter.SetSquareColorDark(TColor::FromRgb(0xA9, 0x84, 0x5F));
   painter.SetBorderColor(TColor::FromRgb(0x4E, 0x3A, 0x2B));
-  TFont letters = painter.CoordFont();
-  letters.Color = TColor::FromRgb(0xEA, 0xDF, 0xC8);
-  painter.SetCoordFont(letters);
   geometry.SetFitToWidget(fitToItem);
   glideAnimation.setStartValue(0.0);
   glideAnimation.setEndValue(1.0);

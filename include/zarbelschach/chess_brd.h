@@ -559,11 +559,9 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   // set of SVG files (PieceSetFolder). Without FitToWidget the board draws
   // the sets' pictures at their own size, pixel for pixel as always; only an
   // SVG set, which has no size of its own, is drawn at the squares' size
-  // there too.
-  Q_PROPERTY(bool ScalePieces READ ScalePieces WRITE SetScalePieces NOTIFY scalePiecesChanged)
-  Q_PROPERTY(bool ScaleFrame READ ScaleFrame WRITE SetScaleFrame NOTIFY scaleFrameChanged)
-  Q_PROPERTY(QString PieceSetFolder READ PieceSetFolder WRITE setPieceSetFolder NOTIFY
-                 pieceSetFolderChanged)
+  // there too. These settings are C++ getters and setters with a
+  // notification each; they are not among the Qt properties that forms
+  // store.
 
   /// True (the default) when a fitted board draws its pieces at the squares'
   /// size; false: the chosen set's pictures at their own size.
@@ -592,8 +590,11 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void setPieceSetFolder(const QString& folder);
 
  Q_SIGNALS:
+  /// ScalePieces changed to `value`.
   void scalePiecesChanged(bool value);
+  /// ScaleFrame changed to `value`.
   void scaleFrameChanged(bool value);
+  /// Another SVG piece set came into force from `folder` (empty: none).
   void pieceSetFolderChanged(const QString& folder);
 
  public:
