@@ -10,19 +10,21 @@
 
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
-#include "board/widget/drag_input.h"
 #include "board/core/engine_link.h"
 #include "board/core/game_ending.h"
-#include "board/widget/move_animator.h"
 #include "board/core/paint_target.h"
 #include "board/core/piece_image_list.h"
 #include "board/core/piece_sets.h"
+#include "board/widget/drag_input.h"
+#include "board/widget/move_animator.h"
 #include "game/chess_game.h"
 #include "game/game_listener.h"
 #include "game/game_view.h"
 #include "game/thinking_switch.h"
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
+
+class QScrollArea;
 
 namespace zarbel {
 
@@ -175,6 +177,19 @@ class TChessBrdPrivate final : public GameView,
   /// Like the platform's paint request: it comes later, once, however many
   /// size changes happened meanwhile.
   void ScheduleFullPaint();
+  /// True when a layout (also a main window's, for its central widget) or a
+  /// splitter places the board.
+  bool PlacedByLayout() const;
+  /// The scroll area whose widget the board is; null elsewhere.
+  const QScrollArea* ScrollAreaHolding() const;
+  /// Without FitToWidget, where a layout places the board: makes `size` its
+  /// least and greatest size, so that the layout keeps it and leaves room for
+  /// it; an invalid `size` keeps what is held, or else holds the board's own
+  /// side. Elsewhere, or with FitToWidget, gives up sizes it held before.
+  void HoldOwnSize(QSize size = QSize());
+  /// The height a fitted board in `area` asks for at `width`: the view's
+  /// height, not below the board's least side.
+  int HeightInScrollArea(const QScrollArea& area, int width) const;
 
   /// The values of the properties as last announced (NotifyChanges).
   struct Announced {
@@ -245,6 +260,8 @@ class TChessBrdPrivate final : public GameView,
   /// A size that a container put straight back after the board resized
   /// itself away from it; repaints keep it instead of asking again.
   QSize heldSize;
+  /// True while HoldOwnSize holds the widget's least and greatest size.
+  bool holdingOwnSize = false;
   /// The engine: made after everything it reads, ended first by the board's
   /// destructor. The mouse input reads from it whether the engine thinks.
   EngineLink engine{game, q};
