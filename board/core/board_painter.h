@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QSizeF>
+#include <QString>
 
 #include <zarbelschach/board_types.h>
 #include <zarbelschach/tcolor.h>
@@ -143,6 +145,13 @@ class BoardPainter {
   /// full repaint.
   QSize extent_;
   DeviceGrid grid_;
+  /// The labels' ink at a reference height, per face (DrawFittedLabels).
+  struct LabelInk {
+    QString key;
+    QSizeF digits;
+    QSizeF letters;
+  };
+  LabelInk labelInk_;
   TextureCache borderTexture_;
   TextureCache lightTexture_;
   TextureCache darkTexture_;

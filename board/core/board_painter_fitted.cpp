@@ -60,10 +60,30 @@ void BoardPainter::DrawFittedLabels() {
   // pixel on each side to spare.
   const double across = b - 2 - b / 5.0;
   const double along = s - 2 - s / 5.0;
-  // A label's ink is less than its font's height: start no higher than this.
-  const long long start =
-      std::min({static_cast<long long>(std::max(wanted, kLeastLabelPixels)), 2 * b, 2 * s});
-  int pixels = static_cast<int>(start);
+  // The ink grows with the font's height: measured once per face at a
+  // reference height, it tells the largest height that may fit, which is
+  // then checked (and lowered, rarely more than a pixel) at its own size.
+  constexpr int kReference = 64;
+  font.setPixelSize(kReference);
+  if (labelInk_.key != font.key()) {
+    const QFontMetricsF reference(font);
+    labelInk_ = {font.key(), InkOf(reference, digitTexts).size(),
+                 InkOf(reference, letterTexts).size()};
+  }
+  const int most = std::max(wanted, kLeastLabelPixels);
+  double fits = most;
+  auto limit = [&](double room, double inkAtReference) {
+    if (inkAtReference > 0) fits = std::min(fits, room * kReference / inkAtReference);
+  };
+  if (digits) {
+    limit(across, labelInk_.digits.width());
+    limit(along, labelInk_.digits.height());
+  }
+  if (letters) {
+    limit(along, labelInk_.letters.width());
+    limit(across, labelInk_.letters.height());
+  }
+  int pixels = std::min(most, static_cast<int>(std::floor(fits)) + 1);
   QRectF digitInk;
   QRectF letterInk;
   for (;; --pixels) {

@@ -192,6 +192,11 @@ QImage PieceSets::FloatingImageOf(char letter, double ratio) const {
 
 void PieceSets::SetScaleToSquares(bool value) {
   scaleToSquares_ = value;
+  // Images at the squares' size are made again when they are wanted.
+  if (!value) {
+    scaled_.SetArtwork({});
+    artworkStale_ = true;
+  }
 }
 
 void PieceSets::SetSquares(int logicalSquare, bool fitted) {
@@ -254,6 +259,13 @@ void PieceSets::ChooseArtwork() const {
   const PieceDesign design = DesignOf(standardSize_);
   scaled_.SetArtwork(
       [design](char letter, int side) { return RenderDesignedPiece(design, letter, side); });
+}
+
+qint64 PieceSets::ImageMemoryBytes() const {
+  qint64 bytes = scaled_.MemoryBytes();
+  for (const PieceImageList* list : {&images_, static_cast<const PieceImageList*>(&deviceImages_)})
+    for (int i = 0; i < list->Count(); ++i) bytes += list->Image(i).sizeInBytes();
+  return bytes;
 }
 
 QImage PieceSets::ScaledImage(char letter, int deviceSide) const {

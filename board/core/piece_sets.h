@@ -108,6 +108,9 @@ class PieceSets {
   QImage ScaledImage(char letter, int deviceSide) const;
   /// The cache of images at the squares' size, for tests and benchmarks.
   const ScaledPieces& ScaledCache() const { return scaled_; }
+  /// Bytes held in piece images of every kind: the logical images, those at
+  /// the screen's resolution and those at the squares' size.
+  qint64 ImageMemoryBytes() const;
   /// The side of FloatingImageOf's image in logical pixels: the square's
   /// while pieces are drawn at its size, else PieceImageSize.
   int FloatingSide() const { return Scaled() ? square_ : pieceImageSize_; }

@@ -26,7 +26,7 @@ using PieceArtwork = std::function<QImage(char letter, int side)>;
 class ScaledPieces {
  public:
   /// Drawn by the artwork itself up to this side.
-  static constexpr int kDirectSide = 64;
+  static constexpr int kDirectSide = 32;
   /// Images of this many sides are kept.
   static constexpr int kKeptSides = 2;
 
