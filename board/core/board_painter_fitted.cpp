@@ -106,11 +106,12 @@ void BoardPainter::DrawFittedLabels() {
   painter.setFont(font);
   painter.setPen(ToQColor(coordFont_.Color));
   const QFontMetricsF metrics(font);
-  // Each label's ink centred on a point: the middle of its square's stretch
-  // of the frame.
-  auto centred = [&](double x, double y, const QString& text) {
+  // Each label's ink centred on a point, the middle of its square's stretch
+  // of the frame: across by its own ink, upright by the ink of all letters
+  // or all digits, so that they share a baseline.
+  auto centred = [&](double x, double y, const QString& text, const QRectF& all) {
     const QRectF ink = metrics.tightBoundingRect(text);
-    painter.drawText(QPointF(x - ink.center().x(), y - ink.center().y()), text);
+    painter.drawText(QPointF(x - ink.center().x(), y - all.center().y()), text);
   };
   const bool whiteOnTop = geometry_.WhiteOnTop();
   const char* files = whiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
@@ -119,10 +120,10 @@ void BoardPainter::DrawFittedLabels() {
     const QString digit = QString::number(whiteOnTop ? i + 1 : 8 - i);
     const QString letter(QChar::fromLatin1(files[i]));
     const double middle = b + i * s + s / 2.0;
-    if (displayCoords_.Contains(DisplayCoords::West)) centred(half, middle, digit);
-    if (displayCoords_.Contains(DisplayCoords::East)) centred(w - half, middle, digit);
-    if (displayCoords_.Contains(DisplayCoords::North)) centred(middle, half, letter);
-    if (displayCoords_.Contains(DisplayCoords::South)) centred(middle, h - half, letter);
+    if (displayCoords_.Contains(DisplayCoords::West)) centred(half, middle, digit, digitInk);
+    if (displayCoords_.Contains(DisplayCoords::East)) centred(w - half, middle, digit, digitInk);
+    if (displayCoords_.Contains(DisplayCoords::North)) centred(middle, half, letter, letterInk);
+    if (displayCoords_.Contains(DisplayCoords::South)) centred(middle, h - half, letter, letterInk);
   }
 }
 
