@@ -33,6 +33,12 @@ ChessBoardItemPrivate::ChessBoardItemPrivate(ChessBoardItem& owner) : item(owner
   geometry.SetResizeMaxSize(BoardGeometry::kMaxExtent);
   geometry.SetResizeMinSize(0);
   painter.SetDisplayCoords(CoordSet{DisplayCoords::West, DisplayCoords::South});
+  // A calm two-tone board: cream and walnut squares in a dark wooden frame
+  // (the letters stay white, as the widget's).
+  painter.SetSquareColorLight(TColor::FromRgb(0xEA, 0xDF, 0xC8));
+  painter.SetSquareColorDark(TColor::FromRgb(0xA9, 0x84, 0x5F));
+  painter.SetBorderColor(TColor::FromRgb(0x4E, 0x3A, 0x2B));
+  geometry.SetFitToWidget(fitToItem);
   glideAnimation.setStartValue(0.0);
   glideAnimation.setEndValue(1.0);
   glideAnimation.setEasingCurve(QEasingCurve::InOutQuad);
@@ -68,6 +74,7 @@ void ChessBoardItemPrivate::FitGeometry() {
   }
   const int natural = fitToItem ? geometry.NaturalSide() : geometry.Side();
   item.setImplicitSize(natural, natural);
+  pieces.SetSquares(geometry.SizeOfSquare(), fitToItem);
 }
 
 void ChessBoardItemPrivate::Layout() {
@@ -96,7 +103,7 @@ Square ChessBoardItemPrivate::SquareUnder(QPointF point) const {
 
 QPointF ChessBoardItemPrivate::PieceTopLeft(Square sq) const {
   // As the painter centres a piece in its square.
-  const int inset = (geometry.SizeOfSquare() - pieces.PieceImageSize()) / 2;
+  const int inset = (geometry.SizeOfSquare() - pieces.FloatingSide()) / 2;
   return QPointF(geometry.SquareToPixel(sq) + QPoint(inset, inset));
 }
 
@@ -111,7 +118,7 @@ void ChessBoardItemPrivate::BeginDrag(Square from, QPointF point) {
 }
 
 void ChessBoardItemPrivate::MoveDrag(QPointF point) {
-  const qreal half = pieces.PieceImageSize() / 2.0;
+  const qreal half = pieces.FloatingSide() / 2.0;
   drag.topLeft = point - QPointF(half, half);
   item.update();
 }

@@ -134,6 +134,23 @@ class ChessBoardItem : public QQuickItem {
   /// other way round when whiteOnTop is set.
   Q_PROPERTY(QRectF boardRect READ boardRect NOTIFY boardRectChanged)
 
+  // ---- A board at any size.
+  /// True (the default): with fitToItem the pieces are drawn at the squares'
+  /// size, in the chosen set's design (see the widget's ScalePieces). False:
+  /// the set's pictures at their own size.
+  Q_PROPERTY(bool scalePieces READ scalePieces WRITE setScalePieces NOTIFY scalePiecesChanged)
+  /// With fitToItem, the frame keeps its proportion sizeOfBorder :
+  /// sizeOfSquare (as set) to the squares; false (the default): it is
+  /// sizeOfBorder wide at every size.
+  Q_PROPERTY(bool scaleFrame READ scaleFrame WRITE setScaleFrame NOTIFY scaleFrameChanged)
+  /// A folder (a local file URL or a resource, "qrc:/...") of the twelve SVG
+  /// files wK.svg ... bP.svg that takes the chosen set's place, drawn at the
+  /// squares' size. A folder that fails (a file missing, broken, over
+  /// 512 KiB or referring to anything outside itself) changes nothing and
+  /// sets lastError; an empty URL returns to the chosen set.
+  Q_PROPERTY(
+      QUrl pieceSetFolder READ pieceSetFolder WRITE setPieceSetFolder NOTIFY pieceSetFolderChanged)
+
  public:
   /// The built-in piece sets.
   enum PieceSet { Size16, Size32, Size40, Size64, Size80, SizeKelt36, SizeOrvan40 };
@@ -195,6 +212,12 @@ class ChessBoardItem : public QQuickItem {
   int sizeOfBorder() const;
   void setSizeOfBorder(int value);
   QRectF boardRect() const;
+  bool scalePieces() const;
+  void setScalePieces(bool value);
+  bool scaleFrame() const;
+  void setScaleFrame(bool value);
+  QUrl pieceSetFolder() const;
+  void setPieceSetFolder(const QUrl& folder);
 
   /// A new game from the initial position; the computer starts when it
   /// plays White.
@@ -213,6 +236,9 @@ class ChessBoardItem : public QQuickItem {
   Q_INVOKABLE bool makeMove(int from, int to);
   Q_INVOKABLE bool isLegalMove(int from, int to) const;
   Q_INVOKABLE bool loadFen(const QString& text);
+  /// Sets pieceSetFolder; false, with nothing changed and the reason in
+  /// lastError, for a folder that fails.
+  Q_INVOKABLE bool loadPieceSetFolder(const QUrl& folder);
   Q_INVOKABLE QString pgn() const;
   Q_INVOKABLE bool loadPgn(const QString& text);
   /// Every recorded move in standard algebraic notation.
@@ -282,6 +308,9 @@ class ChessBoardItem : public QQuickItem {
   void sizeOfSquareChanged();
   void sizeOfBorderChanged();
   void boardRectChanged();
+  void scalePiecesChanged();
+  void scaleFrameChanged();
+  void pieceSetFolderChanged();
 
   // ---- The game's events, the widget's signals of the same names and
   // types, in the same order. Squares are zarbel::Square (numbers in QML),

@@ -110,6 +110,7 @@ class ChessBoardItemPrivate final : public BoardFrontEnd, public PaintTarget {
   QUrl lightSquareImage;
   QUrl darkSquareImage;
   QUrl borderImage;
+  QUrl pieceSetFolder;
 
   /// The last move dropped by hand, while it is made; it does not glide.
   Square droppedFrom = Square::None;

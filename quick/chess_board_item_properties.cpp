@@ -2,6 +2,7 @@
 // setter changes is told by the controller (NotifyChanges), once per real
 // change; a setter compares only to spare work, such as ending a glide, for
 // a value written again.
+#include <QDebug>
 #include <QQmlFile>
 #include <algorithm>
 
@@ -403,6 +404,7 @@ bool ChessBoardItem::fitToItem() const {
 void ChessBoardItem::setFitToItem(bool value) {
   if (value == d->fitToItem) return;
   d->fitToItem = value;
+  d->geometry.SetFitToWidget(value);
   d->FinishGlide();
   d->CancelDrag();
   d->Layout();
@@ -439,6 +441,71 @@ void ChessBoardItem::setSizeOfBorder(int value) {
 
 QRectF ChessBoardItem::boardRect() const {
   return d->BoardRect();
+}
+
+// ---- A board at any size.
+
+bool ChessBoardItem::scalePieces() const {
+  return d->pieces.ScaleToSquares();
+}
+
+void ChessBoardItem::setScalePieces(bool value) {
+  if (value == scalePieces()) return;
+  d->FinishGlide();
+  d->CancelDrag();
+  d->pieces.SetScaleToSquares(value);
+  d->Layout();
+  Q_EMIT scalePiecesChanged();
+}
+
+bool ChessBoardItem::scaleFrame() const {
+  return d->geometry.ScaleFrame();
+}
+
+void ChessBoardItem::setScaleFrame(bool value) {
+  if (value == scaleFrame()) return;
+  d->FinishGlide();
+  d->CancelDrag();
+  d->geometry.SetScaleFrame(value);
+  d->Layout();
+  Q_EMIT scaleFrameChanged();
+}
+
+QUrl ChessBoardItem::pieceSetFolder() const {
+  return d->pieceSetFolder;
+}
+
+void ChessBoardItem::setPieceSetFolder(const QUrl& folder) {
+  if (folder == d->pieceSetFolder) return;
+  loadPieceSetFolder(folder);
+}
+
+bool ChessBoardItem::loadPieceSetFolder(const QUrl& folder) {
+  QString path;
+  QString error;
+  if (!folder.isEmpty()) {
+    path = QQmlFile::urlToLocalFileOrQrc(folder);
+    if (path.isEmpty()) {
+      error = QStringLiteral("the piece set folder %1 is neither a local folder nor a resource")
+                  .arg(folder.toString());
+    }
+  }
+  // The set in force stays when the folder fails; the error says why.
+  const bool loaded = error.isEmpty() && d->pieces.SetSvgFolder(path, &error);
+  if (!loaded) {
+    qWarning().noquote() << "ChessBoard: piece set refused:" << error;
+    d->controller.SetLastError(error);
+    return false;
+  }
+  d->controller.SetLastError({});
+  d->FinishGlide();
+  d->CancelDrag();
+  d->Layout();
+  if (folder != d->pieceSetFolder) {
+    d->pieceSetFolder = folder;
+    Q_EMIT pieceSetFolderChanged();
+  }
+  return true;
 }
 
 // ---- Operations.

@@ -19,6 +19,7 @@ int BoardGeometry::FitSquares(int width, int height) {
   const long long room = mean - 2LL * sizeOfBorder_;
   sizeOfSquare_ = static_cast<int>(std::max(0LL, room / 8));
   naturalSquare_ = sizeOfSquare_;
+  boardLeft_ = boardTop_ = sizeOfBorder_;
   origin_ = QPoint(0, 0);
   return Side();
 }
@@ -27,9 +28,23 @@ void BoardGeometry::FitInto(int width, int height) {
   const long long room = std::min(width, height);
   // The limits never cross (their setters see to it); the widget's own
   // extent bounds them as it bounds every side.
-  const long long side = std::clamp<long long>(room, resizeMinSize_, resizeMaxSize_);
-  const long long squares = std::min<long long>(side, kMaxExtent) - 2LL * sizeOfBorder_;
-  sizeOfSquare_ = static_cast<int>(std::max(0LL, squares / 8));
+  const long long side =
+      std::min<long long>(std::clamp<long long>(room, resizeMinSize_, resizeMaxSize_), kMaxExtent);
+  boardLeft_ = boardTop_ = sizeOfBorder_;
+  if (scaleFrame_ && naturalSquare_ > 0 && sizeOfBorder_ > 0) {
+    // side = 8 S + 2 round(B S / N): the largest S that fits.
+    const long long b = sizeOfBorder_;
+    const long long n = naturalSquare_;
+    auto frameFor = [&](long long s) { return std::max(1LL, (2 * b * s + n) / (2 * n)); };
+    long long s = std::max(0LL, side * n / (8 * n + 2 * b));
+    while (s > 0 && 8 * s + 2 * frameFor(s) > side) --s;
+    while (8 * (s + 1) + 2 * frameFor(s + 1) <= side) ++s;
+    sizeOfSquare_ = static_cast<int>(s);
+    boardLeft_ = boardTop_ = static_cast<int>(std::min<long long>(frameFor(s), side / 2));
+  } else {
+    const long long squares = side - 2LL * sizeOfBorder_;
+    sizeOfSquare_ = static_cast<int>(std::max(0LL, squares / 8));
+  }
   const int used = Side();
   origin_ = QPoint(std::max(0, (width - used) / 2), std::max(0, (height - used) / 2));
 }

@@ -31,7 +31,11 @@ class BoardGeometry {
 
   /// The side of a board of eight squares and two frames, within 0..kMaxExtent.
   int SideFor(long long square, long long border) const;
-  int Side() const { return SideFor(sizeOfSquare_, sizeOfBorder_); }
+  /// The board's side as drawn: eight squares and two frames of Frame().
+  int Side() const { return SideFor(sizeOfSquare_, boardLeft_); }
+  /// The frame's width as drawn: SizeOfBorder, or on a fitted board with
+  /// ScaleFrame its share of the square (see FitInto).
+  int Frame() const { return boardLeft_; }
   /// Takes the square size from the mean of `width` and `height` (0 when there
   /// is no room for squares) and answers the side the board must then have.
   /// The board's own size rule: it also becomes the natural square size, and
@@ -45,7 +49,14 @@ class BoardGeometry {
   void SetFitToWidget(bool value) { fitToWidget_ = value; }
   /// Takes the square size for a widget of `width` x `height` and centres the
   /// board in it (the top-left corner never above or left of the widget's).
+  /// With ScaleFrame the frame keeps the proportion SizeOfBorder :
+  /// NaturalSquare to the squares (rounded; a frame set above 0 stays at
+  /// least one pixel), so that the board looks the same at every size.
   void FitInto(int width, int height);
+  /// Whether a fitted board's frame follows its squares (off: SizeOfBorder
+  /// at every size). Boards at their own size always draw SizeOfBorder.
+  bool ScaleFrame() const { return scaleFrame_; }
+  void SetScaleFrame(bool value) { scaleFrame_ = value; }
   /// Where the board's top-left corner lies in the widget; (0, 0) unless the
   /// board is centred in a larger widget.
   QPoint Origin() const { return origin_; }
@@ -106,6 +117,7 @@ class BoardGeometry {
   int resizeMaxSize_ = 1000;
   int naturalSquare_ = 40;
   bool fitToWidget_ = false;
+  bool scaleFrame_ = false;
   QPoint origin_;
 };
 

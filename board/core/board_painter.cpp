@@ -140,7 +140,7 @@ void BoardPainter::PaintBorder() {
   if (surface_.isNull()) return;
   const long long w = extent_.width();
   const long long h = extent_.height();
-  const long long b = geometry_.SizeOfBorder();
+  const long long b = geometry_.Frame();
   const bool hasGrid = w - 2 * b > 0 && h - 2 * b > 0;
   const QRect inside = BoardGeometry::RectBetween(b, b, w - b, h - b);
   QRegion ring(0, 0, surface_.width(), surface_.height());
@@ -161,10 +161,11 @@ void BoardPainter::PaintBorder() {
 
 void BoardPainter::DrawFrames(QPainter& painter) {
   const long long w = extent_.width();
-  const long long b = geometry_.SizeOfBorder();
+  const long long b = geometry_.Frame();
   canvasPen_ = lineStyle_;
+  if (FittedLook()) canvasPen_.Width = FittedLineWidth();
   ApplyPen(painter, canvasPen_);
-  if (!grid_.IsIdentity()) {
+  if (!grid_.IsIdentity() || FittedLook()) {
     DrawDeviceFrames(painter);
     return;
   }
@@ -180,7 +181,7 @@ void BoardPainter::DrawDeviceFrames(QPainter& painter) {
   const QPen pen = painter.pen();
   if (pen.style() == Qt::NoPen) return;
   const long long w = extent_.width();
-  const long long b = geometry_.SizeOfBorder();
+  const long long b = geometry_.Frame();
   // A logical pixel spans one or two device pixels at a fractional ratio,
   // while every line is drawn equally thick. Each frame side therefore keeps
   // its thickness and grows from the edge it guards into the frame's ring:
@@ -242,11 +243,15 @@ void BoardPainter::FrameRing(QPainter& painter, const QRect& box, int thickness)
 
 void BoardPainter::DrawLabels() {
   if (displayCoords_.Empty()) return;
+  if (FittedLook()) {
+    DrawFittedLabels();
+    return;
+  }
   const bool whiteOnTop = geometry_.WhiteOnTop();
   const long long w = extent_.width();
   const long long h = extent_.height();
   const long long s = geometry_.SizeOfSquare();
-  const long long b = geometry_.SizeOfBorder();
+  const long long b = geometry_.Frame();
   // Text goes onto the surface in logical pixels: the painter renders it at
   // the surface's resolution.
   QPainter painter(&surface_);
@@ -286,7 +291,7 @@ void BoardPainter::DrawLabels() {
 
 void BoardPainter::PaintSquares() {
   if (surface_.isNull()) return;
-  const long long b = geometry_.SizeOfBorder();
+  const long long b = geometry_.Frame();
   const long long s = geometry_.SizeOfSquare();
   const QRect area = BoardGeometry::RectBetween(b, b, extent_.width() - b, extent_.height() - b);
   if (s > 0 && area.isValid()) {
@@ -316,7 +321,7 @@ void BoardPainter::PaintSquares() {
 }
 
 void BoardPainter::Line(QPainter& painter, QPoint from, QPoint to) {
-  if (grid_.IsIdentity()) {
+  if (grid_.IsIdentity() && !FittedLook()) {
     LineWithoutEnd(painter, from, to);
     return;
   }
@@ -421,6 +426,10 @@ void BoardPainter::PaintPieces() {
 void BoardPainter::DrawPiece(Square sq, char letter) {
   if (!IsBoardSquare(sq) || !geometry_.SquaresDrawable()) return;
   const QRect rect = geometry_.SquareRect(sq);
+  if (pieces_.Scaled()) {
+    DrawScaledPiece(rect, letter);
+    return;
+  }
   // Division truncates towards zero, also for a set larger than the squares.
   const int d = (geometry_.SizeOfSquare() - pieces_.PieceImageSize()) / 2;
   DrawPieceImage(letter, rect.left() + d, rect.top() + d);

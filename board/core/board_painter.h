@@ -2,15 +2,17 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QSizeF>
+#include <QString>
 
-#include "board/core/board_geometry.h"
 #include <zarbelschach/board_types.h>
+#include <zarbelschach/tcolor.h>
+#include "board/core/board_geometry.h"
 #include "board/core/device_grid.h"
 #include "board/core/paint_target.h"
 #include "board/core/piece_sets.h"
 #include "game/chess_game.h"
 #include "toolkit/qt_pens_and_fonts.h"
-#include <zarbelschach/tcolor.h>
 
 class QPainter;
 
@@ -108,6 +110,23 @@ class BoardPainter {
   /// Asks the target to show the logical area anew.
   void Show(const QRect& logical);
 
+  // ---- A fitted board's look (board_painter_fitted.cpp). Its squares
+  // follow the room it is given; lines and labels follow the squares, and
+  // the pieces are drawn at the squares' size (PieceSets::Scaled). A board
+  // at its own size is drawn as above, pixel for pixel.
+  /// True while the board is fitted (BoardGeometry::FitToWidget).
+  bool FittedLook() const { return geometry_.FitToWidget(); }
+  /// LineStyle's width in proportion to the squares: at the natural square
+  /// size as set, twice as wide at twice that size; at least 1, at most a
+  /// tenth of a square (unless LineStyle itself is wider).
+  int FittedLineWidth() const;
+  /// The labels centred in their squares' stretch of the frame, in
+  /// CoordFont's face at a size that follows the squares; shrunk to fit the
+  /// frame and the square, or left out below a legible size.
+  void DrawFittedLabels();
+  /// The piece's image at the squares' size, centred in `square` (logical).
+  void DrawScaledPiece(const QRect& square, char letter);
+
   PaintTarget& target_;
   const BoardGeometry& geometry_;
   const PieceSets& pieces_;
@@ -126,6 +145,13 @@ class BoardPainter {
   /// full repaint.
   QSize extent_;
   DeviceGrid grid_;
+  /// The labels' ink at a reference height, per face (DrawFittedLabels).
+  struct LabelInk {
+    QString key;
+    QSizeF digits;
+    QSizeF letters;
+  };
+  LabelInk labelInk_;
   TextureCache borderTexture_;
   TextureCache lightTexture_;
   TextureCache darkTexture_;

@@ -1,10 +1,13 @@
 #include "board/core/piece_sets.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <string_view>
 
 #include "board/core/device_grid.h"
 #include "board/core/fallback_pieces.h"
+#include "board/core/piece_design.h"
+#include "board/core/svg_piece_set.h"
 #include "resources/resource_paths.h"
 
 namespace zarbel {
@@ -107,6 +110,7 @@ void PieceSets::BuildPieceImages() {
   images_.Reset(n);
   deviceImages_.Reset(0);
   deviceRatio_ = 0;
+  artworkStale_ = true;
   if (n <= 0) {
     for (auto& side : pieceImageTable_) side.fill(-1);
     return;
@@ -180,9 +184,93 @@ bool PieceSets::DrawDevice(QPainter& devicePainter, char letter, QPoint topLeft,
 
 QImage PieceSets::FloatingImageOf(char letter, double ratio) const {
   const DeviceGrid grid(ratio);
-  QImage image = DeviceImages(grid.Ratio()).Image(PieceImageIndex(letter));
+  QImage image = Scaled() ? ScaledImage(letter, grid.Length(square_))
+                          : DeviceImages(grid.Ratio()).Image(PieceImageIndex(letter));
   if (!image.isNull()) image.setDevicePixelRatio(grid.Ratio());
   return image;
+}
+
+void PieceSets::SetScaleToSquares(bool value) {
+  scaleToSquares_ = value;
+  // Images at the squares' size are made again when they are wanted.
+  if (!value) {
+    scaled_.SetArtwork({});
+    artworkStale_ = true;
+  }
+}
+
+void PieceSets::SetSquares(int logicalSquare, bool fitted) {
+  square_ = std::max(0, logicalSquare);
+  fitted_ = fitted;
+}
+
+bool PieceSets::Scaled() const {
+  if (square_ <= 0) return false;
+  return svgSet_ != nullptr || (fitted_ && scaleToSquares_);
+}
+
+bool PieceSets::SetSvgFolder(const QString& folder, QString* error) {
+  if (folder.isEmpty()) {
+    svgSet_.reset();
+    artworkStale_ = true;
+    if (error != nullptr) error->clear();
+    return true;
+  }
+  std::shared_ptr<const SvgPieceSet> set = SvgPieceSet::Load(folder, error);
+  if (set == nullptr) return false;
+  svgSet_ = std::move(set);
+  artworkStale_ = true;
+  return true;
+}
+
+QString PieceSets::SvgFolder() const {
+  return svgSet_ != nullptr ? svgSet_->Folder() : QString();
+}
+
+void PieceSets::ChooseArtwork() const {
+  artworkStale_ = false;
+  if (svgSet_ != nullptr) {
+    std::shared_ptr<const SvgPieceSet> set = svgSet_;
+    scaled_.SetArtwork([set](char letter, int side) { return set->Render(letter, side); });
+    return;
+  }
+  if (IsValidPieceSet(customPieceSet_)) {
+    // The custom picture's own pieces, from its most detailed cells, each
+    // cell scaled to the square as the square holds it at the picture's size.
+    auto cells = std::make_shared<PieceImageList>(0);
+    int cell = 0;
+    const QImage detailed = DetailedSource(cell);
+    if (!detailed.isNull()) {
+      cells->Reset(cell);
+      CutPieceImages(detailed, cell, *cells, nullptr);
+    } else {
+      *cells = images_;
+    }
+    auto table = pieceImageTable_;
+    scaled_.SetArtwork([cells, table](char letter, int side) {
+      const std::size_t i = kPieceOrder.find(letter);
+      if (i == std::string_view::npos) return QImage();
+      const QImage image = cells->Image(table[i / 6][i % 6]);
+      if (image.isNull()) return QImage();
+      return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+    return;
+  }
+  const PieceDesign design = DesignOf(standardSize_);
+  scaled_.SetArtwork(
+      [design](char letter, int side) { return RenderDesignedPiece(design, letter, side); });
+}
+
+qint64 PieceSets::ImageMemoryBytes() const {
+  qint64 bytes = scaled_.MemoryBytes();
+  for (const PieceImageList* list : {&images_, static_cast<const PieceImageList*>(&deviceImages_)})
+    for (int i = 0; i < list->Count(); ++i) bytes += list->Image(i).sizeInBytes();
+  return bytes;
+}
+
+QImage PieceSets::ScaledImage(char letter, int deviceSide) const {
+  if (artworkStale_) ChooseArtwork();
+  return scaled_.ImageOf(letter, deviceSide);
 }
 
 }  // namespace zarbel

@@ -2,14 +2,19 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <array>
+#include <memory>
 
 #include <zarbelschach/board_types.h>
 #include "board/core/piece_image_list.h"
+#include "board/core/scaled_pieces.h"
 
 class QPainter;
 
 namespace zarbel {
+
+class SvgPieceSet;
 
 /// The pictures the pieces come from and the twelve images cut from them:
 /// the built-in set of the chosen standard size, or a custom picture of the
@@ -80,7 +85,48 @@ class PieceSets {
   /// True while device images for a ratio above 1 are held.
   bool HoldsDeviceImages() const { return deviceRatio_ > 1.0; }
 
+  // ---- Pieces at the squares' size. A fitted board (one whose squares
+  // follow the room a layout gives it) draws its pieces at the squares' size
+  // while ScaleToSquares is on: from the SVG set when one is loaded; else a
+  // valid custom picture's pieces, scaled smoothly from its most detailed
+  // picture; else the chosen built-in set's design drawn from the outlines
+  // (DesignOf). A board at its own size draws the sets' pictures as they
+  // are (PieceImageSize), unless an SVG set is loaded: an SVG set has no
+  // size of its own and is always drawn at the squares' size.
+  bool ScaleToSquares() const { return scaleToSquares_; }
+  void SetScaleToSquares(bool value);
+  /// Tells the pieces the squares' side in logical pixels and whether the
+  /// board is fitted; every full repaint does, before it draws.
+  void SetSquares(int logicalSquare, bool fitted);
+  /// True when pieces are now drawn at the squares' size.
+  bool Scaled() const;
+  /// The squares' side the pieces are drawn for (logical pixels); 0 while
+  /// they are drawn at their own size.
+  int ScaledSquare() const { return Scaled() ? square_ : 0; }
+  /// The letter's image for squares of `deviceSide` device pixels, the piece
+  /// centred; made on first use and kept (ScaledPieces).
+  QImage ScaledImage(char letter, int deviceSide) const;
+  /// The cache of images at the squares' size, for tests and benchmarks.
+  const ScaledPieces& ScaledCache() const { return scaled_; }
+  /// Bytes held in piece images of every kind: the logical images, those at
+  /// the screen's resolution and those at the squares' size.
+  qint64 ImageMemoryBytes() const;
+  /// The side of FloatingImageOf's image in logical pixels: the square's
+  /// while pieces are drawn at its size, else PieceImageSize.
+  int FloatingSide() const { return Scaled() ? square_ : pieceImageSize_; }
+
+  /// Loads the twelve SVG files of `folder` (SvgPieceSet). A fault leaves the
+  /// set in force as it was and answers false with the reason in `error`; an
+  /// empty folder drops the SVG set.
+  bool SetSvgFolder(const QString& folder, QString* error);
+  /// The folder of the SVG set in force; empty without one.
+  QString SvgFolder() const;
+  bool HasSvgSet() const { return svgSet_ != nullptr; }
+
  private:
+  /// Chooses the artwork of the pieces at the squares' size for the sets in
+  /// force, dropping the images made from the last one.
+  void ChooseArtwork() const;
   /// The picture and its cell size in pixels that device images are cut
   /// from, when one with more detail than the logical images exists.
   QImage DetailedSource(int& cell) const;
@@ -94,6 +140,13 @@ class PieceSets {
   QImage customPieceSet_;
   mutable PieceImageList deviceImages_{0};
   mutable double deviceRatio_ = 0;
+  std::shared_ptr<const SvgPieceSet> svgSet_;
+  bool scaleToSquares_ = true;
+  bool fitted_ = false;
+  int square_ = 0;
+  mutable ScaledPieces scaled_;
+  /// The sets changed since the artwork was chosen.
+  mutable bool artworkStale_ = true;
 };
 
 }  // namespace zarbel

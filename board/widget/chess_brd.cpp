@@ -97,6 +97,7 @@ void TChessBrd::PaintBoard() {
     ResumeThinking();
   }
   d->NormaliseSize();
+  d->pieces.SetSquares(d->geometry.SizeOfSquare(), d->geometry.FitToWidget());
   d->painter.PaintAll();
   d->ApplyChosenSize();
   d->NotifyChanges();
@@ -148,6 +149,8 @@ void TChessBrd::SetWidth(int value) {
   value = std::clamp(value, 0, kMaxExtent);
   if (value == width()) return;
   d->heldSize = QSize();
+  // A layout keeps the size the board holds: the new one, for this repaint.
+  if (d->holdingOwnSize) d->HoldOwnSize(QSize(value, height()));
   resize(value, height());
   d->ScheduleFullPaint();
 }
@@ -156,6 +159,7 @@ void TChessBrd::SetHeight(int value) {
   value = std::clamp(value, 0, kMaxExtent);
   if (value == height()) return;
   d->heldSize = QSize();
+  if (d->holdingOwnSize) d->HoldOwnSize(QSize(width(), value));
   resize(width(), value);
   d->ScheduleFullPaint();
 }

@@ -21,6 +21,8 @@
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
 
+class QScrollArea;
+
 namespace zarbel {
 
 /// Everything a TChessBrd holds. The game, the engine and the signals are
@@ -156,6 +158,19 @@ class TChessBrdPrivate final : public BoardFrontEnd, public DragClient, public P
   /// Like the platform's paint request: it comes later, once, however many
   /// size changes happened meanwhile.
   void ScheduleFullPaint();
+  /// True when a layout (also a main window's, for its central widget) or a
+  /// splitter places the board.
+  bool PlacedByLayout() const;
+  /// The scroll area whose widget the board is; null elsewhere.
+  const QScrollArea* ScrollAreaHolding() const;
+  /// Without FitToWidget, where a layout places the board: makes `size` its
+  /// least and greatest size, so that the layout keeps it and leaves room for
+  /// it; an invalid `size` keeps what is held, or else holds the board's own
+  /// side. Elsewhere, or with FitToWidget, gives up sizes it held before.
+  void HoldOwnSize(QSize size = QSize());
+  /// The height a fitted board in `area` asks for at `width`: the view's
+  /// height, not below the board's least side.
+  int HeightInScrollArea(const QScrollArea& area, int width) const;
 
   TChessBrd& q;
   const bool designMode;
@@ -188,6 +203,8 @@ class TChessBrdPrivate final : public BoardFrontEnd, public DragClient, public P
   /// A size that a container put straight back after the board resized
   /// itself away from it; repaints keep it instead of asking again.
   QSize heldSize;
+  /// True while HoldOwnSize holds the widget's least and greatest size.
+  bool holdingOwnSize = false;
   /// The mouse input asks the controller whether a person may move.
   DragInput input;
 };

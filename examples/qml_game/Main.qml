@@ -48,6 +48,10 @@ ApplicationWindow {
             Layout.fillWidth: true; Layout.fillHeight: true
             searchDepth: window.depth
             animateMoves: true; slideDuration: window.slideMs
+            // The pieces are drawn at the squares' size (scalePieces, the
+            // default); this window shows them on the plain grey board of
+            // the widget's colours rather than the item's own wooden look.
+            lightSquareColor: "#c0c0c0"; darkSquareColor: "#808080"; borderColor: "black"
             computerPlaysWhite: window.autoplay
             computerPlaysBlack: true
             onGameOver: (result, reason) => window.finish(result, reason)

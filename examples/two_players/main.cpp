@@ -22,9 +22,16 @@ int main(int argc, char** argv) {
 
   auto* board = new TChessBrd(&window);
   // The board follows its window: the layout decides its size, and it shows
-  // the largest board that fits, centred. 48-pixel squares are what it asks
-  // for at first.
+  // the largest board that fits, centred, its pieces drawn at the squares'
+  // size (ScalePieces). 48-pixel squares are what it asks for at first. A
+  // folder of SVG pieces (wK.svg ... bP.svg) given on the command line takes
+  // the built-in set's place.
   board->SetFitToWidget(true);
+  if (argc > 1) {
+    QString error;
+    if (!board->loadPieceSetFolder(QString::fromLocal8Bit(argv[1]), &error))
+      window.setWindowTitle(QStringLiteral("Zwei Spieler: %1").arg(error));
+  }
   board->SetSizeOfSquare(48);
   board->SetDisplayCoords(CoordSet::All());
   board->SetBoardLines(true);

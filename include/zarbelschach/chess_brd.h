@@ -553,6 +553,55 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void fitToWidgetChanged(bool fit);
 
  public:
+  // ---- A board at any size. With FitToWidget the squares follow the room;
+  // the pieces are then drawn at the squares' size (ScalePieces), lines and
+  // coordinate labels follow the squares, and the frame may too
+  // (ScaleFrame). The chosen set decides the pieces' look: a built-in set's
+  // own design drawn from the program's vector outlines (the 16- to
+  // 80-pixel sets share one line drawing, SizeKelt36 is carved wood,
+  // SizeOrvan40 polished), a custom picture's pieces scaled smoothly, or a
+  // set of SVG files (PieceSetFolder). Without FitToWidget the board draws
+  // the sets' pictures at their own size, pixel for pixel as always; only an
+  // SVG set, which has no size of its own, is drawn at the squares' size
+  // there too. These settings are C++ getters and setters with a
+  // notification each; they are not among the Qt properties that forms
+  // store.
+
+  /// True (the default) when a fitted board draws its pieces at the squares'
+  /// size; false: the chosen set's pictures at their own size.
+  bool ScalePieces() const;
+  /// Stores and repaints; emits scalePiecesChanged when the value changes.
+  void SetScalePieces(bool value);
+  /// True when a fitted board's frame keeps its proportion to the squares
+  /// (SizeOfBorder to SizeOfSquare as set); false (the default): the frame is
+  /// SizeOfBorder wide at every size.
+  bool ScaleFrame() const;
+  /// Stores and repaints; emits scaleFrameChanged when the value changes.
+  void SetScaleFrame(bool value);
+  /// The folder of the SVG piece set in force; empty for none.
+  QString PieceSetFolder() const;
+  /// Loads a piece set from `folder` (a local folder or a resource folder
+  /// such as ":/pieces/mine"): the twelve files wK.svg wQ.svg wR.svg wB.svg
+  /// wN.svg wP.svg bK.svg bQ.svg bR.svg bB.svg bN.svg bP.svg, as web boards'
+  /// piece themes name them. Each must be there, at most 512 KiB, an SVG
+  /// picture and self-contained (no reference to other files or the
+  /// network). False, with the set in force unchanged and the reason in
+  /// `error` (when given) and in a qWarning, for a folder that fails; an
+  /// empty folder returns to the chosen set. Repaints.
+  bool loadPieceSetFolder(const QString& folder, QString* error = nullptr);
+  /// loadPieceSetFolder as the property's writer: a refused folder changes
+  /// nothing (the warning tells why).
+  void setPieceSetFolder(const QString& folder);
+
+ Q_SIGNALS:
+  /// ScalePieces changed to `value`.
+  void scalePiecesChanged(bool value);
+  /// ScaleFrame changed to `value`.
+  void scaleFrameChanged(bool value);
+  /// Another SVG piece set came into force from `folder` (empty: none).
+  void pieceSetFolderChanged(const QString& folder);
+
+ public:
   // ---- Painting. Each draws into the surface at once.
   /// The whole board: raises OnPaint (not in design mode), lets the engine
   /// run after the first full repaint, then draws frame, squares and pieces.

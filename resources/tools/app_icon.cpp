@@ -7,7 +7,7 @@
 
 #include "resources/tools/piece_render.h"
 #include "resources/tools/piece_sets.h"
-#include "resources/tools/piece_shapes.h"
+#include "board/core/piece_shapes.h"
 
 namespace zarbel::art {
 namespace {

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "resources/tools/piece_shapes.h"
+#include "board/core/piece_shapes.h"
 
 namespace zarbel::art {
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStatusBar>
@@ -121,8 +122,7 @@ QRect CellOf(const Scene& s) {
                  inside.height());
   }
   if (s.grid != nullptr) return s.grid->cellRect(1, 0);
-  if (s.splitter != nullptr)
-    return QRect(0, 0, s.splitter->sizes().at(0), s.splitter->height());
+  if (s.splitter != nullptr) return QRect(0, 0, s.splitter->sizes().at(0), s.splitter->height());
   // A scroll area gives its whole width and, the board being square, as much
   // height as width (at least the visible height).
   const QSize view = s.scrollArea->viewport()->size();
@@ -189,6 +189,11 @@ class LayoutsTest : public QObject {
   void scrollAreaDoesNotLoop();
   void dragLandsOnTheCentredSquares();
   void cornerResizeIsOffWhileFitting();
+  void ownSizeKeepsClearOfItsNeighbours_data();
+  void ownSizeKeepsClearOfItsNeighbours();
+  void ownSizeFollowsItsSizeProperties();
+  void fittedBoardInScrollAreaScrollsOnlyWhenItMust_data();
+  void fittedBoardInScrollAreaScrollsOnlyWhenItMust();
 };
 
 void LayoutsTest::sizeHints_data() {
@@ -203,13 +208,13 @@ void LayoutsTest::sizeHints_data() {
   QTest::addColumn<QList<int>>("heights");
   QTest::newRow("defaults") << false << 0 << 24 << 100 << 1000 << 368 << 100
                             << QList<int>{30, 400, 1500};
-  QTest::newRow("defaults, fitting") << true << 0 << 24 << 100 << 1000 << 368 << 100
-                                     << QList<int>{100, 400, 1000};
-  QTest::newRow("squares of 50, fitting") << true << 50 << 24 << 100 << 1000 << 448 << 100
-                                          << QList<int>{100, 400, 1000};
+  QTest::newRow("defaults, fitting")
+      << true << 0 << 24 << 100 << 1000 << 368 << 100 << QList<int>{100, 400, 1000};
+  QTest::newRow("squares of 50, fitting")
+      << true << 50 << 24 << 100 << 1000 << 448 << 100 << QList<int>{100, 400, 1000};
   // One pixel per square is the least, whatever ResizeMinSize says.
-  QTest::newRow("tiny minimum, fitting") << true << 0 << 24 << 10 << 1000 << 368 << 56
-                                         << QList<int>{56, 400, 1000};
+  QTest::newRow("tiny minimum, fitting")
+      << true << 0 << 24 << 10 << 1000 << 368 << 56 << QList<int>{56, 400, 1000};
   QTest::newRow("wide frame, narrow limits, fitting")
       << true << 0 << 40 << 300 << 500 << 400 << 300 << QList<int>{300, 400, 500};
 }
@@ -362,8 +367,8 @@ void LayoutsTest::boardFillsItsCellSquareAndCentred() {
   };
   const int h = s8 / 2;
   QCOMPARE(at(2, 2), Rgb(clBlack));
-  QCOMPARE(at(b + h, b + h), Rgb(clSilver));       // a8
-  QCOMPARE(at(b + s8 + h, b + h), Rgb(clGray));    // b8
+  QCOMPARE(at(b + h, b + h), Rgb(clSilver));           // a8
+  QCOMPARE(at(b + s8 + h, b + h), Rgb(clGray));        // b8
   QCOMPARE(at(b + h, b + 2 * s8 + h), Rgb(clSilver));  // a6
   QVERIFY(shows(side - 3, side - 3, Rgb(clBlack)));
   QVERIFY(shows(b + 7 * s8 + h, b + 7 * s8 + h, Rgb(clSilver)));  // h1
@@ -454,9 +459,7 @@ void LayoutsTest::dragLandsOnTheCentredSquares() {
   TChessBrd& board = *s.board;
   QVERIFY(Inside(board).geometry.Origin().x() > 20);
   QWindow* handle = s.window->windowHandle();
-  auto toWindow = [&](Square sq) {
-    return board.mapTo(s.window.get(), SquareCentre(board, sq));
-  };
+  auto toWindow = [&](Square sq) { return board.mapTo(s.window.get(), SquareCentre(board, sq)); };
   const QPoint from = toWindow(Square::E2);
   const QPoint to = toWindow(Square::E4);
   QTest::mousePress(handle, Qt::LeftButton, {}, from);
@@ -485,6 +488,118 @@ void LayoutsTest::cornerResizeIsOffWhileFitting() {
   QVERIFY(!board.Resizing());
   QCOMPARE(board.Cursor(), crDefault);
   QCOMPARE(board.size(), before);
+}
+
+void LayoutsTest::ownSizeKeepsClearOfItsNeighbours_data() {
+  QTest::addColumn<Host>("host");
+  QTest::addColumn<QSize>("windowSize");
+  QTest::newRow("row, 640x480") << Host::Row << QSize(640, 480);
+  QTest::newRow("row, 300x300") << Host::Row << QSize(300, 300);
+  QTest::newRow("grid, 640x480") << Host::Grid << QSize(640, 480);
+  QTest::newRow("splitter, 300x300") << Host::Splitter << QSize(300, 300);
+  QTest::newRow("splitter, 900x500") << Host::Splitter << QSize(900, 500);
+  QTest::newRow("main window, 300x300") << Host::MainWindow << QSize(300, 300);
+}
+
+void LayoutsTest::ownSizeKeepsClearOfItsNeighbours() {
+  // Without FitToWidget the board keeps its own size and tells its layout
+  // so: it is never drawn under a neighbour, nor a neighbour over it.
+  QFETCH(Host, host);
+  QFETCH(QSize, windowSize);
+  Scene s = Build(host, false);
+  s.window->resize(windowSize);
+  s.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+  SettleLayouts();
+  const TChessBrd& board = *s.board;
+  SaveScreenshot(s.window->grab().toImage(),
+                 QStringLiteral("own-size-%1-%2x%3")
+                     .arg(HostName(host).replace(QLatin1Char(' '), QLatin1Char('-')))
+                     .arg(windowSize.width())
+                     .arg(windowSize.height()));
+  QCOMPARE(board.size(), QSize(368, 368));
+  QCOMPARE(board.SizeOfSquare(), 40);
+  QCOMPARE(board.sizeHint(), QSize(368, 368));
+  if (s.list != nullptr) {
+    QVERIFY2(!board.geometry().intersects(s.list->geometry()),
+             qPrintable(QStringLiteral("board %1,%2 %3x%4, list at x %5")
+                            .arg(board.x())
+                            .arg(board.y())
+                            .arg(board.width())
+                            .arg(board.height())
+                            .arg(s.list->x())));
+  }
+  if (s.mainWindow != nullptr) {
+    const QWidget* bar = s.mainWindow->statusBar();
+    QVERIFY(!board.geometry().intersects(bar->geometry()));
+  }
+  // A layout makes room: the window is at least as large as the board needs
+  // (a splitter has no layout and may show less of its panes).
+  if (s.row != nullptr || s.grid != nullptr || s.mainWindow != nullptr) {
+    QVERIFY(s.window->width() >= board.x() + board.width());
+    QVERIFY(s.window->height() >= board.y() + board.height());
+  }
+}
+
+void LayoutsTest::ownSizeFollowsItsSizeProperties() {
+  // The board's own size rule holds inside a layout too: SizeOfSquare 50 on
+  // a 368 x 368 board ends, after two repaints, with 45-pixel squares on a
+  // 408 x 408 board, and the layout keeps the list beside it.
+  Scene s = Build(Host::Row, false);
+  s.window->resize(640, 480);
+  s.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+  SettleLayouts();
+  TChessBrd& board = *s.board;
+  board.SetSizeOfSquare(50);
+  SettleLayouts();
+  QCOMPARE(board.SizeOfSquare(), 45);
+  QCOMPARE(board.size(), QSize(408, 408));
+  QVERIFY(!board.geometry().intersects(s.list->geometry()));
+  // Set free of its layout, the board takes any size it is given again.
+  board.SetFitToWidget(true);
+  SettleLayouts();
+  QVERIFY(board.maximumWidth() > 4096);
+}
+
+void LayoutsTest::fittedBoardInScrollAreaScrollsOnlyWhenItMust_data() {
+  QTest::addColumn<QSize>("areaSize");
+  QTest::newRow("roomy, 1200x500") << QSize(1200, 500);
+  QTest::newRow("tall, 300x900") << QSize(300, 900);
+  QTest::newRow("lower than the least board, 400x80") << QSize(400, 80);
+  QTest::newRow("smaller than the least board, 80x80") << QSize(80, 80);
+}
+
+void LayoutsTest::fittedBoardInScrollAreaScrollsOnlyWhenItMust() {
+  QFETCH(QSize, areaSize);
+  Scene s = Build(Host::ScrollArea, true);
+  s.window->resize(areaSize);
+  s.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+  SettleLayouts();
+  const TChessBrd& board = *s.board;
+  const QScrollArea& area = *s.scrollArea;
+  const QSize view = area.viewport()->size();
+  const int least = board.minimumSizeHint().width();
+  // The board takes the view's size, and no less than its least side.
+  QCOMPARE(board.width(), std::max(view.width(), least));
+  QCOMPARE(board.height(), std::max(view.height(), least));
+  // A scroll bar only where the least board does not fit, and then it
+  // scrolls by no more than the difference.
+  const bool wide = area.maximumViewportSize().width() >= least;
+  const bool high = area.maximumViewportSize().height() >= least;
+  QCOMPARE(area.horizontalScrollBar()->isVisible(), !wide);
+  QCOMPARE(area.verticalScrollBar()->isVisible(), !high);
+  QCOMPARE(area.horizontalScrollBar()->maximum(), std::max(0, board.width() - view.width()));
+  QCOMPARE(area.verticalScrollBar()->maximum(), std::max(0, board.height() - view.height()));
+  if (wide && high) {
+    // The whole board lies in the view.
+    const QPoint origin =
+        board.SquareToPixel(Square::A8) - QPoint(board.SizeOfBorder(), board.SizeOfBorder());
+    const int side = 8 * board.SizeOfSquare() + 2 * board.SizeOfBorder();
+    QVERIFY(QRect(QPoint(0, 0), view)
+                .contains(QRect(board.mapTo(area.viewport(), origin), QSize(side, side))));
+  }
 }
 
 QTEST_MAIN(LayoutsTest)

@@ -1,4 +1,6 @@
 // Vector outlines of the six chess pieces, drawn by hand for this program.
+// The picture generator (resources/tools) renders the built-in piece sets
+// from them, and the board draws them at any size (piece_design.h).
 #pragma once
 
 #include <QPainterPath>
@@ -24,5 +26,13 @@ struct PieceShape {
 };
 
 PieceShape MakePieceShape(Kind kind);
+
+// The outline of `kind` and its body, made once and kept for the program's
+// life. For the user-interface thread (and threads it waits for).
+struct CachedOutline {
+  PieceShape shape;
+  QPainterPath body;
+};
+const CachedOutline& Outline(Kind kind);
 
 }  // namespace zarbel::art

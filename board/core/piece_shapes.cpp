@@ -1,7 +1,8 @@
-#include "resources/tools/piece_shapes.h"
+#include "board/core/piece_shapes.h"
 
 #include <QPolygonF>
 #include <QRectF>
+#include <array>
 #include <initializer_list>
 
 namespace zarbel::art {
@@ -193,6 +194,18 @@ QPainterPath PieceShape::Body() const {
   body.setFillRule(Qt::WindingFill);
   for (const QPainterPath& part : parts) body = body.united(part);
   return body;
+}
+
+const CachedOutline& Outline(Kind kind) {
+  static const auto outlines = [] {
+    std::array<CachedOutline, kKindCount> all;
+    for (int k = 0; k < kKindCount; ++k) {
+      all[k].shape = MakePieceShape(static_cast<Kind>(k));
+      all[k].body = all[k].shape.Body();
+    }
+    return all;
+  }();
+  return outlines[static_cast<std::size_t>(kind)];
 }
 
 PieceShape MakePieceShape(Kind kind) {
