@@ -15,12 +15,15 @@ char GameMoveRules::PieceAt(Square sq) const {
   return game_.PieceAt(sq);
 }
 
-bool GameMoveRules::MayMoveFrom(Square from) const {
-  const char piece = game_.PieceAt(from);
+bool GameMoveRules::SideToMoveOn(Square sq) const {
+  const char piece = game_.PieceAt(sq);
   if (piece == kBlank) return false;
   const bool white = piece >= 'A' && piece <= 'Z';
-  if (white != game_.WhiteToMove()) return false;
-  return !mayMove_ || mayMove_(from);
+  return white == game_.WhiteToMove();
+}
+
+bool GameMoveRules::MayMoveFrom(Square from) const {
+  return SideToMoveOn(from) && (!mayMove_ || mayMove_(from));
 }
 
 bool GameMoveRules::IsLegalMove(Square from, Square to) const {

@@ -20,6 +20,8 @@ class MoveRules {
   virtual ~MoveRules() = default;
   /// The letter on the square; a blank when it is empty.
   virtual char PieceAt(Square sq) const = 0;
+  /// True when a piece of the side to move stands on `sq`.
+  virtual bool SideToMoveOn(Square sq) const = 0;
   /// True when a person may move the piece on `from` now (its side is to
   /// move and the board lets a person move it).
   virtual bool MayMoveFrom(Square from) const = 0;
@@ -38,6 +40,7 @@ class GameMoveRules final : public MoveRules {
   /// (beyond the side to move: the engine, the computer's side).
   GameMoveRules(ChessGame& game, std::function<bool(Square)> mayMove);
   char PieceAt(Square sq) const override;
+  bool SideToMoveOn(Square sq) const override;
   bool MayMoveFrom(Square from) const override;
   bool IsLegalMove(Square from, Square to) const override;
   /// MakeMove. A chosen promotion piece is the board's PromotionPiece for
@@ -143,8 +146,9 @@ class BoardInteraction {
   /// Closes the choice; the pawn stays where it was.
   void CancelChoice();
   /// The game changed by other means (a move of the other side, a new
-  /// position, a take-back): a selection or a choice that no longer fits is
-  /// dropped and the targets are worked out anew.
+  /// position, a take-back): a selection or a choice of a piece that is no
+  /// longer there or no longer the side to move's is dropped, and the
+  /// targets are worked out anew.
   void Revalidate();
   /// Drops selection and choice.
   void Reset();

@@ -63,6 +63,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   // The drag service finds the board's client role through the widget.
   DragService::Attach(this, d.get());
   d->game.SetListener(d.get());
+  d->input.SetExtras(&d->extras);
   d->engine.OnThinkingChanged([this](bool started) {
     // A search may be over before this is told: its start is still news.
     if (started && !d->announced.thinking) {
@@ -107,6 +108,7 @@ void TChessBrd::PaintBoard() {
   }
   d->NormaliseSize();
   d->painter.PaintAll();
+  d->extras.Painted();
   d->ApplyChosenSize();
   d->NotifyChanges();
 }

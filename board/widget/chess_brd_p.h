@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "board/core/board_extras.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
 #include "board/widget/drag_input.h"
@@ -35,7 +36,8 @@ class TChessBrdPrivate final : public GameView,
                                public ThinkingSwitch,
                                public DragClient,
                                public GameListener,
-                               public PaintTarget {
+                               public PaintTarget,
+                               public ExtrasHost {
  public:
   TChessBrdPrivate(TChessBrd& board, bool designMode);
 
@@ -97,6 +99,22 @@ class TChessBrdPrivate final : public GameView,
   void ThreefoldPosition() override;
   void Draw() override;
   void MoveMade(Square from, Square to) override;
+
+  // ---- ExtrasHost: what clicks, keys, marks and screen readers ask of the
+  // widget (chess_brd_extras.cpp).
+  QObject* BoardObject() const override { return &q; }
+  QAccessibleInterface* ParentInterface() const override;
+  QWindow* BoardWindow() const override;
+  QPoint MapToScreen(QPoint local) const override { return q.mapToGlobal(local); }
+  QSize BoardSize() const override { return q.size(); }
+  bool HasFocus() const override { return q.hasFocus(); }
+  bool Visible() const override { return q.isVisible(); }
+  Square LiftedSquare() const override {
+    return floating.IsActive() ? input.DragFromSquare() : Square::None;
+  }
+  void MoveRefused(Square from) override;
+  void ArrowsChanged() override { Q_EMIT q.arrowsChanged(); }
+  void FocusableChanged(bool focusable) override;
 
   /// Emits the notification of every property whose value differs from the
   /// one last announced, and remembers the new values. Every operation that
@@ -249,6 +267,9 @@ class TChessBrdPrivate final : public GameView,
   /// destructor. The mouse input reads from it whether the engine thinks.
   EngineLink engine{game, q};
   DragInput input;
+  /// Clicks, keys, marks, arrows and the board for screen readers; made
+  /// last, as it reads the parts above.
+  BoardExtras extras{*this, game, geometry, painter, [this](Square) { return !engine.Thinking(); }};
 };
 
 /// The private side of a board, for this tree's tests and benchmarks.

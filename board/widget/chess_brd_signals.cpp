@@ -27,41 +27,50 @@ void Announce(T& last, const T& now, Tell tell) {
 // ---- The game's events.
 
 void TChessBrdPrivate::LegalMove(Square from, Square to) {
+  extras.LegalMove(from, to);
   Q_EMIT q.legalMove(SquareNumber(from), SquareNumber(to));
 }
 
 void TChessBrdPrivate::Capture(Square from, Square to, char piece) {
+  extras.Capture(piece);
   Q_EMIT q.captured(SquareNumber(from), SquareNumber(to), Letter(piece));
 }
 
 void TChessBrdPrivate::Promotion(Square from, Square to, char piece) {
+  extras.Promotion(piece);
   Q_EMIT q.promoted(SquareNumber(from), SquareNumber(to), Letter(piece));
 }
 
 void TChessBrdPrivate::Castle(Square from, Square to) {
+  extras.Castle(to);
   Q_EMIT q.castled(SquareNumber(from), SquareNumber(to));
 }
 
 void TChessBrdPrivate::Check(Square, Square) {
+  extras.Check();
   Q_EMIT q.check(KingSquareOfSideToMove(game));
 }
 
 void TChessBrdPrivate::Mate(Square from, Square to) {
+  extras.Mate();
   ending.Mate(game);
   Q_EMIT q.mate(SquareNumber(from), SquareNumber(to));
 }
 
 void TChessBrdPrivate::StaleMate(Square from, Square to) {
+  extras.StaleMate();
   ending.StaleMate();
   Q_EMIT q.stalemate(SquareNumber(from), SquareNumber(to));
 }
 
 void TChessBrdPrivate::NoMatingMaterial() {
+  extras.NoMatingMaterial();
   ending.NoMatingMaterial();
   Q_EMIT q.insufficientMaterial();
 }
 
 void TChessBrdPrivate::ThreefoldPosition() {
+  extras.ThreefoldPosition();
   ending.ThreefoldPosition();
   Q_EMIT q.threefoldRepetition();
 }
@@ -75,6 +84,7 @@ void TChessBrdPrivate::MoveMade(Square, Square) {
   QString result;
   QString reason;
   if (ending.Take(result, reason)) Q_EMIT q.gameOver(result, reason);
+  extras.MoveMade();
   NotifyChanges();
 }
 
@@ -122,6 +132,7 @@ TChessBrdPrivate::Announced TChessBrdPrivate::Current() const {
 }
 
 void TChessBrdPrivate::NotifyChanges() {
+  extras.GameChanged();
   const Announced now = Current();
   Announced& a = announced;
   TChessBrd& b = q;
