@@ -218,6 +218,7 @@ bool BoardExtras::Key(int key, int modifiers) {
     default:
       return false;
   }
+  input_.SetWhiteOnTop(geometry_.WhiteOnTop());
   const bool wasChoosing = input_.ChoosingPromotion();
   const Square selectedBefore = input_.Selected();
   const InputOutcome outcome = input_.Key(code);
@@ -227,7 +228,8 @@ bool BoardExtras::Key(int key, int modifiers) {
   }
   if (input_.ChoosingPromotion()) {
     // The highlighted choice is where a screen reader's focus goes.
-    const Square choice = marks_.ChooserSquares()[static_cast<std::size_t>(marks_.ChooserHighlight())];
+    const Square choice =
+        marks_.ChooserSquares()[static_cast<std::size_t>(marks_.ChooserHighlight())];
     if (host_.HasFocus()) accessible_events::CursorFocused(host_.BoardObject(), geometry_, choice);
   } else if (wasChoosing || selectedBefore != input_.Selected()) {
     // Taken up or put back: the cursor's cell tells its new state.

@@ -78,19 +78,22 @@ void TChessBrd::SetPromotionChoice(bool value) {
       [this](bool v) { Q_EMIT promotionChoiceChanged(v); });
 }
 
-#define ZARBEL_MARK_PROPERTIES(Show, ColorName, kind)                                      \
-  bool TChessBrd::Show() const { return d->extras.Shown(BoardMarks::kind); }              \
-  void TChessBrd::Set##Show(bool value) {                                                 \
-    Change(                                                                               \
-        Show(), value, [this](bool v) { d->extras.SetShown(BoardMarks::kind, v); },       \
-        [this](bool) { Q_EMIT marksChanged(); });                                         \
-  }                                                                                       \
-  QColor TChessBrd::ColorName() const { return d->extras.Color(BoardMarks::kind); }       \
-  void TChessBrd::Set##ColorName(const QColor& color) {                                   \
-    Change(                                                                               \
-        ColorName(), color,                                                               \
-        [this](const QColor& c) { d->extras.SetColor(BoardMarks::kind, c); },             \
-        [this](const QColor&) { Q_EMIT marksChanged(); });                                \
+#define ZARBEL_MARK_PROPERTIES(Show, ColorName, kind)                                             \
+  bool TChessBrd::Show() const {                                                                  \
+    return d->extras.Shown(BoardMarks::kind);                                                     \
+  }                                                                                               \
+  void TChessBrd::Set##Show(bool value) {                                                         \
+    Change(                                                                                       \
+        Show(), value, [this](bool v) { d->extras.SetShown(BoardMarks::kind, v); },               \
+        [this](bool) { Q_EMIT marksChanged(); });                                                 \
+  }                                                                                               \
+  QColor TChessBrd::ColorName() const {                                                           \
+    return d->extras.Color(BoardMarks::kind);                                                     \
+  }                                                                                               \
+  void TChessBrd::Set##ColorName(const QColor& color) {                                           \
+    Change(                                                                                       \
+        ColorName(), color, [this](const QColor& c) { d->extras.SetColor(BoardMarks::kind, c); }, \
+        [this](const QColor&) { Q_EMIT marksChanged(); });                                        \
   }
 
 ZARBEL_MARK_PROPERTIES(ShowLastMove, LastMoveColor, kLastMove)

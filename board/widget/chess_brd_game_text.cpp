@@ -2,8 +2,8 @@
 // resumed and the changes announced after a load.
 #include <zarbelschach/chess_brd.h>
 
-#include "board/widget/chess_brd_p.h"
 #include "board/core/game_text.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace zarbel {
 

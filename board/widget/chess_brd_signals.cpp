@@ -3,8 +3,8 @@
 #include <zarbelschach/chess_brd.h>
 #include <QChar>
 
-#include "board/widget/chess_brd_p.h"
 #include "board/core/game_ending.h"
+#include "board/widget/chess_brd_p.h"
 
 namespace zarbel {
 

@@ -51,6 +51,15 @@ TShiftState ModifierBits(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
+// The modifier keys of a shift state, as Qt::KeyboardModifiers.
+int QtModifiersOf(TShiftState shift) {
+  int modifiers = 0;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  return modifiers;
+}
+
 }  // namespace
 
 DragInput::DragInput(QWidget& board, DragClient& client, TObject& sender,
@@ -134,8 +143,7 @@ void DragInput::HandleMouseDown(TMouseButton button, TShiftState shift, int x, i
   if (extras_ != nullptr) {
     // A click move, the promotion choice or an arrow uses the press up.
     if (button == TMouseButton::mbLeft && extras_->LeftPress(sq)) return;
-    if (button == TMouseButton::mbRight && extras_->RightPress(sq, static_cast<int>(shift)))
-      return;
+    if (button == TMouseButton::mbRight && extras_->RightPress(sq, QtModifiersOf(shift))) return;
   }
   if (!IsBoardSquare(sq) || game_.PieceAt(sq) == kBlank) return;
   dragFromSquare_ = sq;
@@ -169,7 +177,7 @@ void DragInput::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int
   Q_EMIT events_.board.mouseReleased(static_cast<int>(button), shift, x, y);
   resizing_ = false;
   if (extras_ != nullptr && button == TMouseButton::mbRight)
-    extras_->RightRelease(geometry_.PixelToSquare(x, y), static_cast<int>(shift));
+    extras_->RightRelease(geometry_.PixelToSquare(x, y), QtModifiersOf(shift));
 }
 
 void DragInput::SetCursor(TCursor cursor) {

@@ -9,9 +9,9 @@
 #include "board/core/engine_link.h"
 #include "board/core/piece_sets.h"
 #include "game/chess_game.h"
-#include "toolkit/qt_cursor_shapes.h"
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
+#include "toolkit/qt_cursor_shapes.h"
 
 class QMouseEvent;
 class QWidget;

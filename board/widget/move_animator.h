@@ -1,9 +1,9 @@
 #pragma once
 
+#include <zarbelschach/square.h>
 #include "board/core/board_geometry.h"
 #include "board/core/piece_sets.h"
 #include "game/chess_game.h"
-#include <zarbelschach/square.h>
 #include "toolkit/floating_image.h"
 
 class QWidget;
