@@ -67,6 +67,7 @@ void ChessBoardItemPrivate::Layout() {
   const int natural = fitToItem ? geometry.NaturalSide() : geometry.Side();
   item.setImplicitSize(natural, natural);
   painter.PaintAll();
+  extras.Painted();
   if (!painted) {
     // The engine waits for the first picture, as the widget's does.
     painted = true;
@@ -81,41 +82,50 @@ void ChessBoardItemPrivate::Layout() {
 // ---- The game's events.
 
 void ChessBoardItemPrivate::LegalMove(Square from, Square to) {
+  extras.LegalMove(from, to);
   Q_EMIT item.legalMove(SquareNumber(from), SquareNumber(to));
 }
 
 void ChessBoardItemPrivate::Capture(Square from, Square to, char piece) {
+  extras.Capture(piece);
   Q_EMIT item.captured(SquareNumber(from), SquareNumber(to), Letter(piece));
 }
 
 void ChessBoardItemPrivate::Promotion(Square from, Square to, char piece) {
+  extras.Promotion(piece);
   Q_EMIT item.promoted(SquareNumber(from), SquareNumber(to), Letter(piece));
 }
 
 void ChessBoardItemPrivate::Castle(Square from, Square to) {
+  extras.Castle(to);
   Q_EMIT item.castled(SquareNumber(from), SquareNumber(to));
 }
 
 void ChessBoardItemPrivate::Check(Square, Square) {
+  extras.Check();
   Q_EMIT item.check(KingSquareOfSideToMove(game));
 }
 
 void ChessBoardItemPrivate::Mate(Square from, Square to) {
+  extras.Mate();
   ending.Mate(game);
   Q_EMIT item.mate(SquareNumber(from), SquareNumber(to));
 }
 
 void ChessBoardItemPrivate::StaleMate(Square from, Square to) {
+  extras.StaleMate();
   ending.StaleMate();
   Q_EMIT item.stalemate(SquareNumber(from), SquareNumber(to));
 }
 
 void ChessBoardItemPrivate::NoMatingMaterial() {
+  extras.NoMatingMaterial();
   ending.NoMatingMaterial();
   Q_EMIT item.insufficientMaterial();
 }
 
 void ChessBoardItemPrivate::ThreefoldPosition() {
+  extras.ThreefoldPosition();
   ending.ThreefoldPosition();
   Q_EMIT item.threefoldRepetition();
 }
@@ -134,6 +144,7 @@ void ChessBoardItemPrivate::MoveMade(Square from, Square to) {
   QString result;
   QString reason;
   if (ending.Take(result, reason)) Q_EMIT item.gameOver(result, reason);
+  extras.MoveMade();
   ShowMoves(std::move(line), blackStarts);
   NotifyPosition();
 }
@@ -155,6 +166,8 @@ void ChessBoardItemPrivate::ShowMoves(QStringList line, bool blackStarts) {
 }
 
 void ChessBoardItemPrivate::NotifyPosition() {
+  extras.GameChanged();
+  NotifyAnnouncement();
   const QString fen = FenOf(game);
   if (fen != toldFen) {
     toldFen = fen;
@@ -220,6 +233,14 @@ void ChessBoardItemPrivate::Drop(QPointF point) {
   item.update();
   if (to == from) {
     painter.DrawPiece(from, game.PieceAt(from));
+    // Back where it was pressed: a click, which may select or put back.
+    if (!(pressedOn == from && extras.LeftClick(from))) extras.DragEnded();
+    return;
+  }
+  extras.DragEnded();
+  if (extras.DropTakenForChoice(from, to)) {
+    // The promotion choice opened: the pawn waits on its square.
+    painter.DrawPiece(from, game.PieceAt(from));
     return;
   }
   const bool computersTurn =
@@ -243,6 +264,7 @@ void ChessBoardItemPrivate::CancelDrag() {
   drag = Drag{};
   pieceChanged = true;
   painter.DrawPiece(from, game.PieceAt(from));
+  extras.DragEnded();
   Q_EMIT item.illegalMove(SquareNumber(from));
 }
 
@@ -293,8 +315,17 @@ void ChessBoardItemPrivate::FinishGlide() {
 ChessBoardItem::ChessBoardItem(QQuickItem* parent)
     : QQuickItem(parent), d(std::make_unique<ChessBoardItemPrivate>(*this)) {
   setFlag(ItemHasContents);
-  // Touch comes as mouse events: a finger drags as the mouse does.
-  setAcceptedMouseButtons(Qt::LeftButton);
+  // Touch comes as mouse events: a finger drags as the mouse does. The
+  // right button draws arrows and circles.
+  setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+  // Every feature beyond the drag is on in the item (the widget's are off).
+  d->extras.SetClickMoves(true);
+  d->extras.SetKeyboardMoves(true);
+  d->extras.SetPromotionChoice(true);
+  for (int kind = 0; kind < BoardMarks::kKinds; ++kind)
+    d->extras.SetShown(static_cast<BoardMarks::Kind>(kind), true);
+  d->extras.SetDrawArrows(true);
+  d->toldCursor = SquareNumber(d->extras.Cursor());
   connect(&d->glideAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     d->glide.progress = v.toDouble();
     update();
@@ -329,6 +360,7 @@ ChessBoardItem::~ChessBoardItem() {
 
 void ChessBoardItem::componentComplete() {
   QQuickItem::componentComplete();
+  d->MarkAccessible();
   polish();
 }
 
@@ -362,7 +394,21 @@ void ChessBoardItem::releaseResources() {
 void ChessBoardItem::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   const Square sq = d->SquareUnder(p);
-  if (event->button() != Qt::LeftButton || !IsBoardSquare(sq) || d->game.PieceAt(sq) == kBlank) {
+  d->pressedOn = Square::None;
+  if (event->button() == Qt::RightButton) {
+    if (!d->extras.RightPress(sq, static_cast<int>(event->modifiers()))) return event->ignore();
+    event->accept();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return event->ignore();
+  if (d->extras.KeyboardMoves()) forceActiveFocus(Qt::MouseFocusReason);
+  // A click move, or a press that takes the promotion choice or drops the
+  // selection, is used up here.
+  if (d->extras.LeftPress(sq)) {
+    event->accept();
+    return;
+  }
+  if (!IsBoardSquare(sq) || d->game.PieceAt(sq) == kBlank) {
     event->ignore();
     return;
   }
@@ -370,7 +416,9 @@ void ChessBoardItem::mousePressEvent(QMouseEvent* event) {
   d->CancelDrag();
   // A Flickable or a swipe around the board must not take the piece away.
   setKeepMouseGrab(true);
+  d->pressedOn = sq;
   d->BeginDrag(sq, p);
+  d->extras.DragStarted(sq);
   event->accept();
 }
 
@@ -380,6 +428,10 @@ void ChessBoardItem::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChessBoardItem::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    d->extras.RightRelease(d->SquareUnder(event->position()), static_cast<int>(event->modifiers()));
+    return;
+  }
   setKeepMouseGrab(false);
   if (d->drag.from == Square::None) return event->ignore();
   d->Drop(event->position());

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QVariantAnimation>
 
+#include "board/core/board_extras.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
 #include "board/core/engine_link.h"
@@ -44,7 +45,8 @@ struct Drag {
 class ChessBoardItemPrivate final : public GameView,
                                     public ThinkingSwitch,
                                     public GameListener,
-                                    public PaintTarget {
+                                    public PaintTarget,
+                                    public ExtrasHost {
  public:
   explicit ChessBoardItemPrivate(ChessBoardItem& item);
 
@@ -76,6 +78,27 @@ class ChessBoardItemPrivate final : public GameView,
   void ThreefoldPosition() override;
   void Draw() override;
   void MoveMade(Square from, Square to) override;
+
+  // ---- ExtrasHost (chess_board_item_extras.cpp).
+  QObject* BoardObject() const override { return &item; }
+  QAccessibleInterface* ParentInterface() const override;
+  QWindow* BoardWindow() const override;
+  QPoint MapToScreen(QPoint local) const override;
+  QSize BoardSize() const override;
+  bool HasFocus() const override { return item.hasActiveFocus(); }
+  bool Visible() const override { return item.isVisible(); }
+  Square LiftedSquare() const override { return drag.from; }
+  void MoveRefused(Square from) override { Q_EMIT item.illegalMove(SquareNumber(from)); }
+  void ArrowsChanged() override { Q_EMIT item.arrowsChanged(); }
+  void FocusableChanged(bool focusable) override;
+  /// Whose pieces a person may move now: not while the computer thinks or
+  /// it is its turn.
+  bool PersonMayMove() const;
+  /// Makes the item known to Qt Quick's accessibility (the window then
+  /// lists it among its children).
+  void MarkAccessible();
+  /// The announcement, when it changed.
+  void NotifyAnnouncement();
 
   /// Chooses the square size for the item's size (fitToItem) or the item's
   /// implicit size for the square size, then paints everything.
@@ -147,8 +170,15 @@ class ChessBoardItemPrivate final : public GameView,
   bool toldThinking = false;
   int toldSquare = 0;  // told by Layout, which alone changes it
 
+  QString toldAnnouncement;
+  int toldCursor = 0;
+  /// The press began on this square: a release there is a click.
+  Square pressedOn = Square::None;
+
   /// Made last, ended first: the engine reads the game.
   EngineLink engine;
+  /// Clicks, keys, marks, arrows and the board for screen readers.
+  BoardExtras extras{*this, game, geometry, painter, [this](Square) { return PersonMayMove(); }};
 };
 
 }  // namespace zarbel
