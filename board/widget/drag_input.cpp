@@ -253,11 +253,10 @@ void DragInput::HandleDragCancel() {
   floating_.DragShowNolock(false);
   floating_.EndDrag();
   floating_.DragLeave();
+  // A click that selects or puts back: the piece never left its square.
+  if (extras_ != nullptr && !wasAfloat && extras_->LeftClick(dragFromSquare_)) return;
   PutDraggedPieceBack();
-  if (extras_ != nullptr) {
-    if (!wasAfloat && extras_->LeftClick(dragFromSquare_)) return;
-    if (wasAfloat) extras_->DragEnded();
-  }
+  if (extras_ != nullptr && wasAfloat) extras_->DragEnded();
   if (game_.OnIllegalMove) game_.OnIllegalMove(&sender_, dragFromSquare_);
   Q_EMIT events_.board.illegalMove(SquareNumber(dragFromSquare_));
 }
