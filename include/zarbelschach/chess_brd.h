@@ -606,13 +606,20 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
                  speechLanguageChanged)
 
  public:
+  ///@{
+  /// ClickMoves, KeyboardMoves and PromotionChoice: each setter stores the
+  /// value and drops a selection or a choice it ends. SetKeyboardMoves also
+  /// sets the focus policy: a strong focus while on, none while off.
   bool ClickMoves() const;
   void SetClickMoves(bool value);
   bool KeyboardMoves() const;
-  /// Also sets the focus policy: a strong focus while on, none while off.
   void SetKeyboardMoves(bool value);
   bool PromotionChoice() const;
   void SetPromotionChoice(bool value);
+  ///@}
+  ///@{
+  /// The marks and their colours; each setter repaints the squares the
+  /// mark changes and emits marksChanged() when the value changed.
   bool ShowLastMove() const;
   void SetShowLastMove(bool value);
   QColor LastMoveColor() const;
@@ -633,19 +640,27 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void SetShowCursor(bool value);
   QColor CursorColor() const;
   void SetCursorColor(const QColor& color);
+  ///@}
+  ///@{
+  /// DrawArrows and KeepArrows; switching DrawArrows off hides the arrows
+  /// and circles (they are kept) and leaves the right button to dragging.
   bool DrawArrows() const;
   void SetDrawArrows(bool value);
   bool KeepArrows() const;
   void SetKeepArrows(bool value);
+  ///@}
+  ///@{
+  /// SpeechLanguage: any text is stored; a language without shipped texts
+  /// speaks English.
   QString SpeechLanguage() const;
-  /// Any text is stored; a language without shipped texts speaks English.
   void SetSpeechLanguage(const QString& language);
+  ///@}
 
   /// An arrow between two squares, or a circle when both are the same.
   struct Arrow {
-    Square from = Square::None;
-    Square to = Square::None;
-    QColor color;
+    Square from = Square::None;  ///< where it starts
+    Square to = Square::None;    ///< where it points
+    QColor color;                ///< its colour, with the alpha it is drawn with
   };
   /// Adds an arrow (a circle when `from` equals `to`), or recolours the one
   /// between these squares; an invalid colour is the green brush. False for
@@ -653,6 +668,7 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   bool AddArrow(Square from, Square to, const QColor& color = QColor());
   /// False when there is none between these squares.
   bool RemoveArrow(Square from, Square to);
+  /// Takes every arrow and circle away.
   void ClearArrows();
   /// In the order they were drawn.
   QList<Arrow> Arrows() const;
@@ -661,20 +677,25 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   int AddArrowsOfComment(const QString& comment);
   /// The square of the keyboard cursor (a1 at first).
   Square KeyboardCursor() const;
+  /// Puts the keyboard cursor on a board square; other values are ignored.
   void SetKeyboardCursor(Square sq);
   /// The sentence of the last move, as a screen reader hears it; empty
   /// before the first move of a game.
   QString MoveAnnouncement() const;
 
  Q_SIGNALS:
+  ///@{
+  /// ClickMoves, KeyboardMoves, PromotionChoice and SpeechLanguage changed
+  /// to the value given.
   void clickMovesChanged(bool value);
   void keyboardMovesChanged(bool value);
   void promotionChoiceChanged(bool value);
+  void speechLanguageChanged(const QString& language);
+  ///@}
   /// A mark was switched on or off or given another colour.
   void marksChanged();
   /// DrawArrows or KeepArrows changed.
   void drawArrowsChanged();
-  void speechLanguageChanged(const QString& language);
   /// The arrows or circles changed: drawn or taken away by the person,
   /// cleared by a move, or changed from code.
   void arrowsChanged();
