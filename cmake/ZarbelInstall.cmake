@@ -26,6 +26,7 @@ set(ZARBEL_PUBLIC_HEADERS
   include/zarbelschach/events.h
   include/zarbelschach/graphics_objects.h
   include/zarbelschach/input_types.h
+  include/zarbelschach/qt_square.h
   include/zarbelschach/square.h
   include/zarbelschach/tcolor.h
   include/zarbelschach/thread_priority.h

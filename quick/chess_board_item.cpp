@@ -1,25 +1,21 @@
-// The item's core: its parts, the game's events as signals, the person's
+// The item's core: the controller's signals as the item's, the person's
 // drags, the glide of other moves, and the scene's nodes.
 #include "quick/chess_board_item.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlInfo>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <algorithm>
 #include <cmath>
 
-#include "board/core/game_text.h"
 #include "quick/chess_board_item_p.h"
 
 namespace zarbel {
 
 namespace {
-
-QString Letter(char piece) {
-  return QString(QChar::fromLatin1(piece));
-}
 
 // The whole pixel a coordinate lies in; far-off and non-finite values land
 // far outside any board.
@@ -30,8 +26,9 @@ int Floor(qreal v) {
 
 }  // namespace
 
-ChessBoardItemPrivate::ChessBoardItemPrivate(ChessBoardItem& owner)
-    : item(owner), game(*this, *this, nullptr), engine(game, owner) {
+ChessBoardItemPrivate::ChessBoardItemPrivate(ChessBoardItem& owner) : item(owner) {
+  // A person moves only the side the computer does not play.
+  controller.SetRule(BoardController::MoveRule::OwnSideOnly);
   // The item's room decides the board's size; the limits must not.
   geometry.SetResizeMaxSize(BoardGeometry::kMaxExtent);
   geometry.SetResizeMinSize(0);
@@ -39,6 +36,15 @@ ChessBoardItemPrivate::ChessBoardItemPrivate(ChessBoardItem& owner)
   glideAnimation.setStartValue(0.0);
   glideAnimation.setEndValue(1.0);
   glideAnimation.setEasingCurve(QEasingCurve::InOutQuad);
+}
+
+void ChessBoardItemPrivate::Warn(const char* property, const QString& why) const {
+  qmlWarning(&item) << property << ": " << why;
+}
+
+void ChessBoardItemPrivate::Refuse(const char* property, const QString& why) {
+  Warn(property, why);
+  controller.SetLastError(why);
 }
 
 // ---- Painting.
@@ -53,11 +59,7 @@ void ChessBoardItemPrivate::ShowAll() {
   item.update();
 }
 
-void ChessBoardItemPrivate::PaintBoard() {
-  Layout();
-}
-
-void ChessBoardItemPrivate::Layout() {
+void ChessBoardItemPrivate::FitGeometry() {
   if (fitToItem) {
     geometry.FitInto(std::max(0, Floor(item.width())), std::max(0, Floor(item.height())));
   } else {
@@ -66,6 +68,10 @@ void ChessBoardItemPrivate::Layout() {
   }
   const int natural = fitToItem ? geometry.NaturalSide() : geometry.Side();
   item.setImplicitSize(natural, natural);
+}
+
+void ChessBoardItemPrivate::Layout() {
+  FitGeometry();
   painter.PaintAll();
   extras.Painted();
   if (!painted) {
@@ -73,128 +79,14 @@ void ChessBoardItemPrivate::Layout() {
     painted = true;
     engine.ResumeThinking();
   }
-  if (geometry.SizeOfSquare() != toldSquare) {
-    toldSquare = geometry.SizeOfSquare();
-    Q_EMIT item.sizeOfSquareChanged(toldSquare);
-  }
+  NotifyChanges();
 }
 
-// ---- The game's events.
-
-void ChessBoardItemPrivate::LegalMove(Square from, Square to) {
-  extras.LegalMove(from, to);
-  Q_EMIT item.legalMove(SquareNumber(from), SquareNumber(to));
-}
-
-void ChessBoardItemPrivate::Capture(Square from, Square to, char piece) {
-  extras.Capture(piece);
-  Q_EMIT item.captured(SquareNumber(from), SquareNumber(to), Letter(piece));
-}
-
-void ChessBoardItemPrivate::Promotion(Square from, Square to, char piece) {
-  extras.Promotion(piece);
-  Q_EMIT item.promoted(SquareNumber(from), SquareNumber(to), Letter(piece));
-}
-
-void ChessBoardItemPrivate::Castle(Square from, Square to) {
-  extras.Castle(to);
-  Q_EMIT item.castled(SquareNumber(from), SquareNumber(to));
-}
-
-void ChessBoardItemPrivate::Check(Square, Square) {
-  extras.Check();
-  Q_EMIT item.check(KingSquareOfSideToMove(game));
-}
-
-void ChessBoardItemPrivate::Mate(Square from, Square to) {
-  extras.Mate();
-  ending.Mate(game);
-  Q_EMIT item.mate(SquareNumber(from), SquareNumber(to));
-}
-
-void ChessBoardItemPrivate::StaleMate(Square from, Square to) {
-  extras.StaleMate();
-  ending.StaleMate();
-  Q_EMIT item.stalemate(SquareNumber(from), SquareNumber(to));
-}
-
-void ChessBoardItemPrivate::NoMatingMaterial() {
-  extras.NoMatingMaterial();
-  ending.NoMatingMaterial();
-  Q_EMIT item.insufficientMaterial();
-}
-
-void ChessBoardItemPrivate::ThreefoldPosition() {
-  extras.ThreefoldPosition();
-  ending.ThreefoldPosition();
-  Q_EMIT item.threefoldRepetition();
-}
-
-void ChessBoardItemPrivate::Draw() {
-  Q_EMIT item.draw();
-}
-
-void ChessBoardItemPrivate::MoveMade(Square from, Square to) {
-  // The move just made ends the record's line: the line names it and fills
-  // the list, written once for both.
-  bool blackStarts = false;
-  QStringList line = SanMovesOf(game, &blackStarts);
-  Q_EMIT item.moveMade(SquareNumber(from), SquareNumber(to),
-                       line.isEmpty() ? QString() : line.last());
-  QString result;
-  QString reason;
-  if (ending.Take(result, reason)) Q_EMIT item.gameOver(result, reason);
-  extras.MoveMade();
-  ShowMoves(std::move(line), blackStarts);
-  NotifyPosition();
-}
-
-void ChessBoardItemPrivate::NotifyGameChanges() {
-  bool blackStarts = false;
-  QStringList line = SanMovesOf(game, &blackStarts);
-  ShowMoves(std::move(line), blackStarts);
-  NotifyPosition();
-}
-
-void ChessBoardItemPrivate::ShowMoves(QStringList line, bool blackStarts) {
-  // The list shows the moves that led to the position shown: after a
-  // take-back or a step back, the later ones of the record are left out.
-  const qsizetype shown =
-      2LL * (game.CurrentMove() - 1) + (game.WhiteToMove() ? 0 : 1) - (blackStarts ? 1 : 0);
-  if (shown >= 0 && shown < line.size()) line.resize(shown);
-  moves.SetMoves(line, 1, blackStarts);
-}
-
-void ChessBoardItemPrivate::NotifyPosition() {
-  extras.GameChanged();
-  NotifyAnnouncement();
-  const QString fen = FenOf(game);
-  if (fen != toldFen) {
-    toldFen = fen;
-    Q_EMIT item.fenChanged(fen);
-  }
-  if (game.WhiteToMove() != toldWhiteToMove) {
-    toldWhiteToMove = game.WhiteToMove();
-    Q_EMIT item.whiteToMoveChanged(toldWhiteToMove);
-  }
-  if (game.CurrentMove() != toldMove) {
-    toldMove = game.CurrentMove();
-    Q_EMIT item.currentMoveChanged(toldMove);
-  }
-  NotifyThinking();
-}
-
-void ChessBoardItemPrivate::NotifyThinking() {
-  if (engine.Thinking() != toldThinking) {
-    toldThinking = engine.Thinking();
-    Q_EMIT item.thinkingChanged(toldThinking);
-  }
-}
-
-void ChessBoardItemPrivate::SetLastError(const QString& text) {
-  if (text == lastError) return;
-  lastError = text;
-  Q_EMIT item.lastErrorChanged();
+QRectF ChessBoardItemPrivate::BoardRect() const {
+  if (fitToItem && (item.width() < 1 || item.height() < 1)) return {};
+  const qreal side = 8.0 * geometry.SizeOfSquare();
+  const QPoint corner = geometry.Origin() + QPoint(geometry.BoardLeft(), geometry.BoardTop());
+  return QRectF(QPointF(corner), QSizeF(side, side));
 }
 
 // ---- The person's drags.
@@ -243,19 +135,17 @@ void ChessBoardItemPrivate::Drop(QPointF point) {
     painter.DrawPiece(from, game.PieceAt(from));
     return;
   }
-  const bool computersTurn =
-      game.WhiteToMove() ? engine.ComputerPlaysWhite() : engine.ComputerPlaysBlack();
   bool made = false;
-  if (!engine.Thinking() && !computersTurn && game.IsLegalMove(from, to)) {
+  if (controller.PersonMayMake(from, to)) {
     // The dropped piece already stands where it goes: no glide for it.
     droppedFrom = from;
     droppedTo = to;
-    made = game.MakeMove(from, to);
+    made = controller.MakeMove(from, to);
     droppedFrom = droppedTo = Square::None;
   }
   if (made) return;
   painter.DrawPiece(from, game.PieceAt(from));
-  Q_EMIT item.illegalMove(SquareNumber(from));
+  controller.ReportIllegalMove(from);
 }
 
 void ChessBoardItemPrivate::CancelDrag() {
@@ -265,16 +155,13 @@ void ChessBoardItemPrivate::CancelDrag() {
   pieceChanged = true;
   painter.DrawPiece(from, game.PieceAt(from));
   extras.DragEnded();
-  Q_EMIT item.illegalMove(SquareNumber(from));
+  controller.ReportIllegalMove(from);
 }
 
 // ---- The glide.
 
-void ChessBoardItemPrivate::ShowMoveStarting(Square from, Square to) {
-  if (!animateMoves || slideDuration <= 0 || item.window() == nullptr || !item.isVisible()) return;
-  if (from == droppedFrom && to == droppedTo) return;
-  // While the person holds a piece, that piece is the one afloat; the
-  // computer's move then appears at once, as it does on the widget.
+void ChessBoardItemPrivate::Glide(Square from, Square to) {
+  if (slideDuration <= 0 || item.window() == nullptr || !item.isVisible()) return;
   if (drag.from != Square::None) return;
   StartGlide(from, to);
 }
@@ -296,18 +183,17 @@ void ChessBoardItemPrivate::StartGlide(Square from, Square to) {
   // meanwhile, but its move is not made while this piece is on its way.
   engine.HoldCalls();
   item.update();
-  Q_EMIT item.slidingChanged(true);
+  // `sliding` is told with the move, once it is made.
 }
 
 void ChessBoardItemPrivate::FinishGlide() {
   if (glide.backdrop.isNull()) return;
   glideAnimation.stop();
-  glide = Glide{};
+  glide = GlidingPiece{};
   engine.ReleaseCalls();
   surfaceChanged = true;
   pieceChanged = true;
   item.update();
-  Q_EMIT item.slidingChanged(false);
 }
 
 // ---- The item.
@@ -325,37 +211,29 @@ ChessBoardItem::ChessBoardItem(QQuickItem* parent)
   for (int kind = 0; kind < BoardMarks::kKinds; ++kind)
     d->extras.SetShown(static_cast<BoardMarks::Kind>(kind), true);
   d->extras.SetDrawArrows(true);
-  d->toldCursor = SquareNumber(d->extras.Cursor());
   connect(&d->glideAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     d->glide.progress = v.toDouble();
     update();
   });
-  connect(&d->glideAnimation, &QVariantAnimation::finished, this, [this] { d->FinishGlide(); });
-  d->game.SetListener(d.get());
-  d->engine.OnThinkingChanged([this](bool started) {
-    // A search may be over before this is told: its start is still news.
-    if (started && !d->toldThinking) {
-      d->toldThinking = true;
-      Q_EMIT thinkingChanged(true);
-    }
-    // Only the search's state: moves come through the game's listener.
-    d->NotifyThinking();
+  connect(&d->glideAnimation, &QVariantAnimation::finished, this, [this] {
+    d->FinishGlide();
+    d->NotifyChanges();
   });
+  d->ConnectSignals();
+  d->WatchExtras();
   d->game.ResetGame();
-  d->toldFen = FenOf(d->game);
-  d->toldSquare = d->geometry.SizeOfSquare();
-  d->engine.Start();
-  const int side = d->geometry.NaturalSide();
-  setImplicitSize(side, side);
+  d->controller.StartEngine();
+  d->FitGeometry();
+  d->controller.TakeCurrentValuesAsTold();
 }
 
 ChessBoardItem::~ChessBoardItem() {
-  // A board being destroyed tells nobody anything more.
-  d->engine.OnThinkingChanged(nullptr);
-  d->game.SetListener(nullptr);
+  // A board being destroyed tells nobody anything more, and stops its glide
+  // while the scene's animation driver is still there to be told.
   d->glideAnimation.disconnect(this);
+  d->glideAnimation.stop();
   // Nothing the engine reads may go before the engine itself.
-  d->engine.End();
+  d->controller.EndEngine();
 }
 
 void ChessBoardItem::componentComplete() {
@@ -372,6 +250,10 @@ void ChessBoardItem::geometryChange(const QRectF& now, const QRectF& old) {
   QQuickItem::geometryChange(now, old);
   if (now.size() != old.size()) {
     d->FinishGlide();
+    // Bindings on the board's geometry follow at once; the picture at the
+    // next polish.
+    d->FitGeometry();
+    d->NotifyChanges();
     polish();
   }
 }
@@ -380,6 +262,7 @@ void ChessBoardItem::itemChange(ItemChange change, const ItemChangeData& value) 
   QQuickItem::itemChange(change, value);
   if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
     d->FinishGlide();
+    d->NotifyChanges();
     // Pictures at the new screen's resolution.
     d->surfaceChanged = d->pieceChanged = true;
     polish();
@@ -414,6 +297,7 @@ void ChessBoardItem::mousePressEvent(QMouseEvent* event) {
   }
   d->FinishGlide();
   d->CancelDrag();
+  d->NotifyChanges();
   // A Flickable or a swipe around the board must not take the piece away.
   setKeepMouseGrab(true);
   d->pressedOn = sq;

@@ -9,11 +9,14 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QQuickItem>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 #include <memory>
+
+#include <zarbelschach/qt_square.h>
 
 namespace zarbel {
 
@@ -21,7 +24,13 @@ class ChessBoardItemPrivate;
 
 /// Squares are numbered as the widget numbers them: 1 = a8 ... 8 = h8,
 /// 57 = a1 ... 64 = h1; 0 is no square. Positions and sizes are the item's
-/// logical pixels.
+/// logical pixels. The game and its signals are the board's controller's,
+/// shared with the widget; this class keeps the input, the scene and the
+/// glide.
+///
+/// A value a property refuses or limits is reported with a warning on the
+/// console; for the game's inputs (fen, whiteToMove) the reason also goes
+/// into lastError. Functions answer with their result.
 class ChessBoardItem : public QQuickItem {
   Q_OBJECT
   QML_NAMED_ELEMENT(ChessBoard)
@@ -32,13 +41,18 @@ class ChessBoardItem : public QQuickItem {
   /// position changes nothing and sets lastError; the position shown itself
   /// changes nothing either.
   Q_PROPERTY(QString fen READ fen WRITE setFen NOTIFY fenChanged)
+  /// The side to move. Writing the other side sets up the position shown
+  /// with that side to move as a new game, as loadFen does: the moves so far
+  /// leave the record and the list. A position that is not legal that way
+  /// (the side not to move in check) is refused and sets lastError.
   Q_PROPERTY(bool whiteToMove READ whiteToMove WRITE setWhiteToMove NOTIFY whiteToMoveChanged)
   /// The number of the move in progress, 1 at the start of a game.
   Q_PROPERTY(int currentMove READ currentMove NOTIFY currentMoveChanged)
   /// The moves that led to the position shown, as a list model: one row per
-  /// move number, with the roles `number`, `white` and `black` (standard
-  /// algebraic notation; empty where the side has not moved, "..." before
-  /// Black's first move of a game set up with Black to move).
+  /// move number, with the roles `display` (the row as "1. e4 e5"),
+  /// `number`, `white` and `black` (standard algebraic notation; empty where
+  /// the side has not moved, "..." before Black's first move of a game set
+  /// up with Black to move).
   Q_PROPERTY(QAbstractItemModel* moves READ moves CONSTANT)
   /// Why the last loadFen, loadPgn or fen assignment was refused; empty
   /// after one that worked.
@@ -49,18 +63,21 @@ class ChessBoardItem : public QQuickItem {
                  computerPlaysWhiteChanged)
   Q_PROPERTY(bool computerPlaysBlack READ computerPlaysBlack WRITE setComputerPlaysBlack NOTIFY
                  computerPlaysBlackChanged)
-  /// Half-moves the computer looks ahead.
+  /// Half-moves the computer looks ahead, 1 to 8; other values are limited
+  /// to that range.
   Q_PROPERTY(int searchDepth READ searchDepth WRITE setSearchDepth NOTIFY searchDepthChanged)
   /// True while the computer searches for a move.
   Q_PROPERTY(bool thinking READ thinking NOTIFY thinkingChanged)
 
   // ---- Looks.
   Q_PROPERTY(bool whiteOnTop READ whiteOnTop WRITE setWhiteOnTop NOTIFY whiteOnTopChanged)
-  /// One of the built-in sets (PieceSet); other values are ignored.
-  Q_PROPERTY(int pieceSet READ pieceSet WRITE setPieceSet NOTIFY pieceSetChanged)
-  /// A picture of six pieces across (king, queen, rook, bishop, knight,
-  /// pawn) and four rows that takes the built-in set's place; a picture of
-  /// other proportions is refused, an empty URL goes back to the set.
+  /// One of the built-in sets; other values are refused.
+  Q_PROPERTY(PieceSet pieceSet READ pieceSet WRITE setPieceSet NOTIFY pieceSetChanged)
+  /// A picture of six pieces across (pawn, knight, bishop, rook, queen,
+  /// king) and four rows (White's pieces, their masks, Black's pieces, their
+  /// masks) that takes the built-in set's place: a local file or a resource.
+  /// A picture that cannot be read or has other proportions (width : height
+  /// 3 : 2) is refused; an empty URL goes back to the built-in set.
   Q_PROPERTY(
       QUrl customPieceSet READ customPieceSet WRITE setCustomPieceSet NOTIFY customPieceSetChanged)
   Q_PROPERTY(QColor lightSquareColor READ lightSquareColor WRITE setLightSquareColor NOTIFY
@@ -76,9 +93,10 @@ class ChessBoardItem : public QQuickItem {
   Q_PROPERTY(QUrl darkSquareImage READ darkSquareImage WRITE setDarkSquareImage NOTIFY
                  darkSquareImageChanged)
   Q_PROPERTY(QUrl borderImage READ borderImage WRITE setBorderImage NOTIFY borderImageChanged)
-  /// The sides of the frame that show coordinates: an or-ed set of Side.
+  /// The sides of the frame that show coordinates: an or-ed set of Side;
+  /// other bits are dropped.
   Q_PROPERTY(
-      int displayCoords READ displayCoords WRITE setDisplayCoords NOTIFY displayCoordsChanged)
+      Sides displayCoords READ displayCoords WRITE setDisplayCoords NOTIFY displayCoordsChanged)
   /// Lines between the squares.
   Q_PROPERTY(bool boardLines READ boardLines WRITE setBoardLines NOTIFY boardLinesChanged)
 
@@ -86,7 +104,8 @@ class ChessBoardItem : public QQuickItem {
   /// Moves not dropped by hand (the computer's, and makeMove's) glide; the
   /// computer's next move waits until the glide has landed.
   Q_PROPERTY(bool animateMoves READ animateMoves WRITE setAnimateMoves NOTIFY animateMovesChanged)
-  /// How long one glide takes, in ms (0 to 5000).
+  /// How long one glide takes, in ms, 0 to 5000 (0: no glide); other values
+  /// are limited to that range.
   Q_PROPERTY(
       int slideDuration READ slideDuration WRITE setSlideDuration NOTIFY slideDurationChanged)
   /// True while a move glides.
@@ -97,11 +116,16 @@ class ChessBoardItem : public QQuickItem {
   /// item, centred. False: the board keeps its square size, and the item's
   /// implicit size follows it.
   Q_PROPERTY(bool fitToItem READ fitToItem WRITE setFitToItem NOTIFY fitToItemChanged)
-  /// Side of a square in logical pixels. With fitToItem it follows the
-  /// item's size; a value set is the size the board asks for.
+  /// Side of a square in logical pixels, 0 to 512. With fitToItem it
+  /// follows the item's size; a value set is the size the board asks for.
   Q_PROPERTY(int sizeOfSquare READ sizeOfSquare WRITE setSizeOfSquare NOTIFY sizeOfSquareChanged)
-  /// Width of the frame in logical pixels.
+  /// Width of the frame in logical pixels, 0 to 1024.
   Q_PROPERTY(int sizeOfBorder READ sizeOfBorder WRITE setSizeOfBorder NOTIFY sizeOfBorderChanged)
+  /// The rectangle of the 64 squares in the item's coordinates (without the
+  /// frame); it follows the item's size at once, for bindings. Square f of
+  /// rank r lies sizeOfSquare pixels per file and rank from its corner, the
+  /// other way round when whiteOnTop is set.
+  Q_PROPERTY(QRectF boardRect READ boardRect NOTIFY boardRectChanged)
 
   // ---- Beyond the drag: moves by click and by keys, the promotion choice,
   // marks under the pieces, arrows and circles. Unlike the widget, where
@@ -152,7 +176,8 @@ class ChessBoardItem : public QQuickItem {
   Q_ENUM(PieceSet)
   /// The sides of the frame, for displayCoords.
   enum Side { West = 1, North = 2, East = 4, South = 8, AllSides = 15 };
-  Q_ENUM(Side)
+  Q_DECLARE_FLAGS(Sides, Side)
+  Q_FLAG(Sides)
 
   explicit ChessBoardItem(QQuickItem* parent = nullptr);
   ~ChessBoardItem() override;
@@ -173,8 +198,8 @@ class ChessBoardItem : public QQuickItem {
   bool thinking() const;
   bool whiteOnTop() const;
   void setWhiteOnTop(bool value);
-  int pieceSet() const;
-  void setPieceSet(int set);
+  PieceSet pieceSet() const;
+  void setPieceSet(PieceSet set);
   QUrl customPieceSet() const;
   void setCustomPieceSet(const QUrl& source);
   QColor lightSquareColor() const;
@@ -189,8 +214,8 @@ class ChessBoardItem : public QQuickItem {
   void setDarkSquareImage(const QUrl& source);
   QUrl borderImage() const;
   void setBorderImage(const QUrl& source);
-  int displayCoords() const;
-  void setDisplayCoords(int sides);
+  Sides displayCoords() const;
+  void setDisplayCoords(Sides sides);
   bool boardLines() const;
   void setBoardLines(bool value);
   bool animateMoves() const;
@@ -204,6 +229,7 @@ class ChessBoardItem : public QQuickItem {
   void setSizeOfSquare(int value);
   int sizeOfBorder() const;
   void setSizeOfBorder(int value);
+  QRectF boardRect() const;
 
   bool clickMoves() const;
   void setClickMoves(bool value);
@@ -255,8 +281,11 @@ class ChessBoardItem : public QQuickItem {
   /// A new game from the initial position; the computer starts when it
   /// plays White.
   Q_INVOKABLE void newGame();
-  /// Takes back the last half-move; the computer then plays on when it is
-  /// its turn. False when there is none.
+  /// Takes back to the last position where a person is to move, and stays
+  /// there: against the computer both half-moves (the computer's answer and
+  /// the person's move), between two persons one. When the computer plays
+  /// both sides, one half-move, and the computer plays on from there. False,
+  /// with nothing changed, when the record holds no such position.
   Q_INVOKABLE bool takeBack();
   /// Shows the recorded position before `white`'s (or Black's) move
   /// `moveNumber`; the computer waits until a move is made or takeBack.
@@ -275,7 +304,9 @@ class ChessBoardItem : public QQuickItem {
   Q_INVOKABLE QString pieceAt(int square) const;
   /// The square under the item's point; 0 outside the squares.
   Q_INVOKABLE int squareAt(qreal x, qreal y) const;
-  /// The centre of the square in the item's coordinates.
+  /// The centre of the square in the item's coordinates, as the board lies
+  /// now: for use in code (a handler, a function). A binding that calls it
+  /// is not told of a resize; bind to boardRect and sizeOfSquare instead.
   Q_INVOKABLE QPointF squareCenter(int square) const;
   /// "e4" for 37; empty for no square.
   Q_INVOKABLE static QString squareName(int square);
@@ -283,16 +314,19 @@ class ChessBoardItem : public QQuickItem {
   Q_INVOKABLE static int squareNumber(const QString& name);
 
  Q_SIGNALS:
-  void fenChanged(const QString& fen);
-  void whiteToMoveChanged(bool white);
-  void currentMoveChanged(int move);
+  // ---- Notifications: without parameters, so that a handler reads the
+  // property itself (onFenChanged: field.text = fen). thinkingChanged
+  // carries the new state as `searching`.
+  void fenChanged();
+  void whiteToMoveChanged();
+  void currentMoveChanged();
   void lastErrorChanged();
-  void computerPlaysWhiteChanged(bool value);
-  void computerPlaysBlackChanged(bool value);
-  void searchDepthChanged(int depth);
-  void thinkingChanged(bool thinking);
-  void whiteOnTopChanged(bool value);
-  void pieceSetChanged(int set);
+  void computerPlaysWhiteChanged();
+  void computerPlaysBlackChanged();
+  void searchDepthChanged();
+  void thinkingChanged(bool searching);
+  void whiteOnTopChanged();
+  void pieceSetChanged();
   void customPieceSetChanged();
   void lightSquareColorChanged();
   void darkSquareColorChanged();
@@ -300,38 +334,41 @@ class ChessBoardItem : public QQuickItem {
   void lightSquareImageChanged();
   void darkSquareImageChanged();
   void borderImageChanged();
-  void displayCoordsChanged(int sides);
-  void boardLinesChanged(bool value);
-  void animateMovesChanged(bool value);
-  void slideDurationChanged(int ms);
-  void slidingChanged(bool sliding);
-  void fitToItemChanged(bool value);
-  void sizeOfSquareChanged(int size);
-  void sizeOfBorderChanged(int size);
+  void displayCoordsChanged();
+  void boardLinesChanged();
+  void animateMovesChanged();
+  void slideDurationChanged();
+  void slidingChanged();
+  void fitToItemChanged();
+  void sizeOfSquareChanged();
+  void sizeOfBorderChanged();
+  void boardRectChanged();
 
-  // ---- The game's events, in the order the widget reports them.
-  void legalMove(int from, int to);
+  // ---- The game's events, the widget's signals of the same names and
+  // types, in the same order. Squares are zarbel::Square (numbers in QML),
+  // pieces QChar letters (strings of one letter in QML).
+  void legalMove(const zarbel::Square& from, const zarbel::Square& to);
   /// `piece` is the letter of the piece taken.
-  void captured(int from, int to, const QString& piece);
+  void captured(const zarbel::Square& from, const zarbel::Square& to, QChar piece);
   /// `piece` is the letter the pawn became.
-  void promoted(int from, int to, const QString& piece);
-  void castled(int from, int to);
+  void promoted(const zarbel::Square& from, const zarbel::Square& to, QChar piece);
+  void castled(const zarbel::Square& from, const zarbel::Square& to);
   /// `square` is the checked king's.
-  void check(int square);
-  void mate(int from, int to);
-  void stalemate(int from, int to);
+  void check(const zarbel::Square& square);
+  void mate(const zarbel::Square& from, const zarbel::Square& to);
+  void stalemate(const zarbel::Square& from, const zarbel::Square& to);
   void insufficientMaterial();
   void threefoldRepetition();
   /// Any draw: stalemate, too little material or threefold repetition.
   void draw();
   /// The move is made and recorded; `san` names it. After the events above.
-  void moveMade(int from, int to, const QString& san);
+  void moveMade(const zarbel::Square& from, const zarbel::Square& to, const QString& san);
   /// After moveMade, when the move ended the game: "1-0", "0-1" or
   /// "1/2-1/2", and "mate", "stalemate", "threefold repetition" or
   /// "insufficient material".
   void gameOver(const QString& result, const QString& reason);
   /// A piece dragged from `square` was put back: the drop was no legal move.
-  void illegalMove(int square);
+  void illegalMove(const zarbel::Square& square);
 
   void clickMovesChanged();
   void keyboardMovesChanged();
@@ -363,5 +400,7 @@ class ChessBoardItem : public QQuickItem {
   friend class ChessBoardItemPrivate;
   std::unique_ptr<ChessBoardItemPrivate> const d;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ChessBoardItem::Sides)
 
 }  // namespace zarbel

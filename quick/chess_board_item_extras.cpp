@@ -48,12 +48,6 @@ void ChessBoardItemPrivate::FocusableChanged(bool focusable) {
   item.setActiveFocusOnTab(focusable);
 }
 
-bool ChessBoardItemPrivate::PersonMayMove() const {
-  const bool computersTurn =
-      game.WhiteToMove() ? engine.ComputerPlaysWhite() : engine.ComputerPlaysBlack();
-  return !engine.Thinking() && !computersTurn;
-}
-
 void ChessBoardItemPrivate::MarkAccessible() {
   // Qt Quick lists an item to screen readers once its Accessible attached
   // object exists (as `Accessible.role: ...` in QML makes it); the board
@@ -66,15 +60,12 @@ void ChessBoardItemPrivate::MarkAccessible() {
   if (function != nullptr) qmlAttachedPropertiesObject(&item, function, true);
 }
 
-void ChessBoardItemPrivate::NotifyAnnouncement() {
-  if (extras.Announcement() != toldAnnouncement) {
-    toldAnnouncement = extras.Announcement();
-    Q_EMIT item.moveAnnouncementChanged();
-  }
-  if (SquareNumber(extras.Cursor()) != toldCursor) {
-    toldCursor = SquareNumber(extras.Cursor());
-    Q_EMIT item.keyboardCursorChanged();
-  }
+void ChessBoardItemPrivate::WatchExtras() {
+  ChessBoardItem* i = &item;
+  controller.Watch([this] { return extras.Announcement(); },
+                   [i](const QString&) { Q_EMIT i->moveAnnouncementChanged(); });
+  controller.Watch([i] { return i->keyboardCursor(); },
+                   [i](int) { Q_EMIT i->keyboardCursorChanged(); });
 }
 
 // ---- Properties.
@@ -166,7 +157,7 @@ void ChessBoardItem::setKeyboardCursor(int square) {
     return;
   }
   d->extras.SetCursor(sq);
-  d->NotifyAnnouncement();
+  d->NotifyChanges();
 }
 
 QString ChessBoardItem::speechLanguage() const {
@@ -218,7 +209,7 @@ int ChessBoardItem::addArrowsOfComment(const QString& comment) {
 void ChessBoardItem::keyPressEvent(QKeyEvent* event) {
   if (d->extras.Key(event->key(), static_cast<int>(event->modifiers()))) {
     event->accept();
-    d->NotifyAnnouncement();
+    d->NotifyChanges();
     return;
   }
   QQuickItem::keyPressEvent(event);

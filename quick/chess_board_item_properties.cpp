@@ -1,9 +1,13 @@
-// The item's properties and operations, forwarded to its parts; each setter
-// tells its notification only when the value really changed.
+// The item's properties and operations, forwarded to its parts. Whatever a
+// setter changes is told by the controller (NotifyChanges), once per real
+// change; a setter compares only to spare work, such as ending a glide, for
+// a value written again.
 #include <QQmlFile>
 #include <algorithm>
 
 #include "board/core/game_text.h"
+#include "engine/search_limits.h"
+#include "game/fen.h"
 #include "quick/chess_board_item.h"
 #include "quick/chess_board_item_p.h"
 
@@ -11,16 +15,9 @@ namespace zarbel {
 
 namespace {
 
-// A picture named by a local file or resource URL; a null image for an
-// empty URL, another scheme or a file that is no picture.
-QImage PictureAt(const QUrl& source) {
-  if (source.isEmpty()) return {};
-  const QString path = QQmlFile::urlToLocalFileOrQrc(source);
-  if (path.isEmpty()) return {};
-  return QImage(path);
-}
-
 constexpr int kMaxSlideDuration = 5000;
+constexpr int kMaxSquareSize = BoardGeometry::kMaxExtent / 8;
+constexpr int kMaxBorderSize = BoardGeometry::kMaxExtent / 4;
 
 // The board square of number 1..64; None for every other number (ToSquare
 // alone would wrap numbers above 255 onto the board).
@@ -28,7 +25,98 @@ Square BoardSquare(int number) {
   return number >= 1 && number <= 64 ? ToSquare(number) : Square::None;
 }
 
+// `value` within low..high; `warn` is told why when it was not.
+template <typename Warn>
+int Limited(int value, int low, int high, Warn warn) {
+  const int limited = std::clamp(value, low, high);
+  if (limited != value) {
+    warn(QStringLiteral("%1 is outside %2 to %3; %4 is used")
+             .arg(value)
+             .arg(low)
+             .arg(high)
+             .arg(limited));
+  }
+  return limited;
+}
+
 }  // namespace
+
+// A picture named by a local file or resource URL; a null image and the
+// reason for an empty URL, another scheme or a file that is no picture.
+static QImage PictureAt(const QUrl& source, QString* why) {
+  if (source.isEmpty()) return {};
+  const QString path = QQmlFile::urlToLocalFileOrQrc(source);
+  if (path.isEmpty()) {
+    *why = QStringLiteral("%1 is neither a local file nor a resource; only those are read")
+               .arg(source.toString());
+    return {};
+  }
+  QImage picture(path);
+  if (picture.isNull()) *why = QStringLiteral("%1 cannot be read as a picture").arg(path);
+  return picture;
+}
+
+void ChessBoardItemPrivate::ConnectSignals() {
+  BoardController* c = &controller;
+  ChessBoardItem* i = &item;
+  // ---- The game's events.
+  QObject::connect(c, &BoardController::legalMove, i, &ChessBoardItem::legalMove);
+  QObject::connect(c, &BoardController::captured, i, &ChessBoardItem::captured);
+  QObject::connect(c, &BoardController::promoted, i, &ChessBoardItem::promoted);
+  QObject::connect(c, &BoardController::castled, i, &ChessBoardItem::castled);
+  QObject::connect(c, &BoardController::check, i, &ChessBoardItem::check);
+  QObject::connect(c, &BoardController::mate, i, &ChessBoardItem::mate);
+  QObject::connect(c, &BoardController::stalemate, i, &ChessBoardItem::stalemate);
+  QObject::connect(c, &BoardController::insufficientMaterial, i,
+                   &ChessBoardItem::insufficientMaterial);
+  QObject::connect(c, &BoardController::threefoldRepetition, i,
+                   &ChessBoardItem::threefoldRepetition);
+  QObject::connect(c, &BoardController::draw, i, &ChessBoardItem::draw);
+  QObject::connect(c, &BoardController::moveMade, i, &ChessBoardItem::moveMade);
+  QObject::connect(c, &BoardController::gameOver, i, &ChessBoardItem::gameOver);
+  QObject::connect(c, &BoardController::illegalMove, i, &ChessBoardItem::illegalMove);
+
+  // ---- The game's and the engine's properties.
+  QObject::connect(c, &BoardController::fenChanged, i, &ChessBoardItem::fenChanged);
+  QObject::connect(c, &BoardController::whiteToMoveChanged, i, &ChessBoardItem::whiteToMoveChanged);
+  QObject::connect(c, &BoardController::currentMoveChanged, i, &ChessBoardItem::currentMoveChanged);
+  QObject::connect(c, &BoardController::lastErrorChanged, i, &ChessBoardItem::lastErrorChanged);
+  QObject::connect(c, &BoardController::computerPlaysWhiteChanged, i,
+                   &ChessBoardItem::computerPlaysWhiteChanged);
+  QObject::connect(c, &BoardController::computerPlaysBlackChanged, i,
+                   &ChessBoardItem::computerPlaysBlackChanged);
+  QObject::connect(c, &BoardController::searchDepthChanged, i, &ChessBoardItem::searchDepthChanged);
+  QObject::connect(c, &BoardController::thinkingChanged, i, &ChessBoardItem::thinkingChanged);
+  QObject::connect(c, &BoardController::animateMovesChanged, i,
+                   &ChessBoardItem::animateMovesChanged);
+
+  // ---- The item's own properties.
+  c->Watch([i] { return i->whiteOnTop(); }, [i](bool) { Q_EMIT i->whiteOnTopChanged(); });
+  c->Watch([i] { return i->pieceSet(); },
+           [i](ChessBoardItem::PieceSet) { Q_EMIT i->pieceSetChanged(); });
+  c->Watch([this] { return customPieceSet; },
+           [i](const QUrl&) { Q_EMIT i->customPieceSetChanged(); });
+  c->Watch([i] { return i->lightSquareColor(); },
+           [i](const QColor&) { Q_EMIT i->lightSquareColorChanged(); });
+  c->Watch([i] { return i->darkSquareColor(); },
+           [i](const QColor&) { Q_EMIT i->darkSquareColorChanged(); });
+  c->Watch([i] { return i->borderColor(); },
+           [i](const QColor&) { Q_EMIT i->borderColorChanged(); });
+  c->Watch([this] { return lightSquareImage; },
+           [i](const QUrl&) { Q_EMIT i->lightSquareImageChanged(); });
+  c->Watch([this] { return darkSquareImage; },
+           [i](const QUrl&) { Q_EMIT i->darkSquareImageChanged(); });
+  c->Watch([this] { return borderImage; }, [i](const QUrl&) { Q_EMIT i->borderImageChanged(); });
+  c->Watch([i] { return i->displayCoords().toInt(); },
+           [i](int) { Q_EMIT i->displayCoordsChanged(); });
+  c->Watch([i] { return i->boardLines(); }, [i](bool) { Q_EMIT i->boardLinesChanged(); });
+  c->Watch([this] { return slideDuration; }, [i](int) { Q_EMIT i->slideDurationChanged(); });
+  c->Watch([i] { return i->sliding(); }, [i](bool) { Q_EMIT i->slidingChanged(); });
+  c->Watch([this] { return fitToItem; }, [i](bool) { Q_EMIT i->fitToItemChanged(); });
+  c->Watch([i] { return i->sizeOfSquare(); }, [i](int) { Q_EMIT i->sizeOfSquareChanged(); });
+  c->Watch([i] { return i->sizeOfBorder(); }, [i](int) { Q_EMIT i->sizeOfBorderChanged(); });
+  c->Watch([this] { return BoardRect(); }, [i](const QRectF&) { Q_EMIT i->boardRectChanged(); });
+}
 
 // ---- The game.
 
@@ -39,7 +127,7 @@ QString ChessBoardItem::fen() const {
 void ChessBoardItem::setFen(const QString& text) {
   // Writing back the position shown keeps the game (a binding may do so).
   if (text == fen()) return;
-  loadFen(text);
+  if (!loadFen(text)) d->Warn("fen", d->controller.LastError());
 }
 
 bool ChessBoardItem::whiteToMove() const {
@@ -47,10 +135,22 @@ bool ChessBoardItem::whiteToMove() const {
 }
 
 void ChessBoardItem::setWhiteToMove(bool white) {
+  if (white == whiteToMove()) return;
   d->FinishGlide();
-  d->game.SetWhiteToMove(white);
-  d->ResumeThinking();
-  d->NotifyGameChanges();
+  d->CancelDrag();
+  // A pass has no place in the record: the position shown, with the other
+  // side to move, becomes a new game.
+  ChessPosition position = d->game.CurrentPosition();
+  position.whiteToMove = white;
+  position.enPassant = Square::None;
+  QString error;
+  if (d->controller.LoadFen(QString::fromLatin1(ToFen(position)), &error)) {
+    d->controller.SetLastError({});
+    d->ResumeThinking();
+  } else {
+    d->Refuse("whiteToMove", error);
+  }
+  d->NotifyChanges();
 }
 
 int ChessBoardItem::currentMove() const {
@@ -58,11 +158,11 @@ int ChessBoardItem::currentMove() const {
 }
 
 QAbstractItemModel* ChessBoardItem::moves() const {
-  return &d->moves;
+  return &d->controller.Moves();
 }
 
 QString ChessBoardItem::lastError() const {
-  return d->lastError;
+  return d->controller.LastError();
 }
 
 // ---- The computer.
@@ -74,8 +174,7 @@ bool ChessBoardItem::computerPlaysWhite() const {
 void ChessBoardItem::setComputerPlaysWhite(bool value) {
   if (value == computerPlaysWhite()) return;
   d->engine.SetComputerPlaysWhite(value);
-  Q_EMIT computerPlaysWhiteChanged(value);
-  d->NotifyGameChanges();
+  d->NotifyChanges();
 }
 
 bool ChessBoardItem::computerPlaysBlack() const {
@@ -85,8 +184,7 @@ bool ChessBoardItem::computerPlaysBlack() const {
 void ChessBoardItem::setComputerPlaysBlack(bool value) {
   if (value == computerPlaysBlack()) return;
   d->engine.SetComputerPlaysBlack(value);
-  Q_EMIT computerPlaysBlackChanged(value);
-  d->NotifyGameChanges();
+  d->NotifyChanges();
 }
 
 int ChessBoardItem::searchDepth() const {
@@ -94,9 +192,9 @@ int ChessBoardItem::searchDepth() const {
 }
 
 void ChessBoardItem::setSearchDepth(int depth) {
-  const int before = searchDepth();
-  d->engine.SetSearchDepth(depth);
-  if (searchDepth() != before) Q_EMIT searchDepthChanged(searchDepth());
+  d->engine.SetSearchDepth(Limited(depth, engine::kMinSearchDepth, engine::kMaxSearchDepth,
+                                   [this](const QString& why) { d->Warn("searchDepth", why); }));
+  d->NotifyChanges();
 }
 
 bool ChessBoardItem::thinking() const {
@@ -115,20 +213,24 @@ void ChessBoardItem::setWhiteOnTop(bool value) {
   d->CancelDrag();
   d->geometry.SetWhiteOnTop(value);
   d->Layout();
-  Q_EMIT whiteOnTopChanged(value);
 }
 
-int ChessBoardItem::pieceSet() const {
-  return static_cast<int>(d->pieces.StandardSize());
+ChessBoardItem::PieceSet ChessBoardItem::pieceSet() const {
+  return static_cast<PieceSet>(d->pieces.StandardSize());
 }
 
-void ChessBoardItem::setPieceSet(int set) {
-  if (set < Size16 || set > SizeOrvan40 || set == pieceSet()) return;
+void ChessBoardItem::setPieceSet(PieceSet set) {
+  if (set < Size16 || set > SizeOrvan40) {
+    d->Warn("pieceSet", QStringLiteral("%1 is no piece set (Size16 to SizeOrvan40, 0 to 6); the "
+                                       "set stays as it was")
+                            .arg(static_cast<int>(set)));
+    return;
+  }
+  if (set == pieceSet()) return;
   d->FinishGlide();
   d->CancelDrag();
   d->pieces.SetStandardSize(static_cast<StandardSet>(set));
   d->Layout();
-  Q_EMIT pieceSetChanged(set);
 }
 
 QUrl ChessBoardItem::customPieceSet() const {
@@ -137,15 +239,25 @@ QUrl ChessBoardItem::customPieceSet() const {
 
 void ChessBoardItem::setCustomPieceSet(const QUrl& source) {
   if (source == d->customPieceSet) return;
-  const QImage picture = PictureAt(source);
-  // A set that cannot be read or has the wrong proportions is refused.
-  if (!source.isEmpty() && !PieceSets::IsValidPieceSet(picture)) return;
+  QString why;
+  const QImage picture = PictureAt(source, &why);
+  if (!source.isEmpty() && why.isEmpty() && !PieceSets::IsValidPieceSet(picture)) {
+    why = QStringLiteral(
+              "%1 is %2 x %3 pixels; a piece set is six cells across and four down "
+              "(width : height = 3 : 2)")
+              .arg(source.toString())
+              .arg(picture.width())
+              .arg(picture.height());
+  }
+  if (!why.isEmpty()) {
+    d->Warn("customPieceSet", why + QStringLiteral("; the pieces stay as they were"));
+    return;
+  }
   d->FinishGlide();
   d->CancelDrag();
   if (!d->pieces.SetCustomPieceSet(picture)) return;
   d->customPieceSet = source;
   d->Layout();
-  Q_EMIT customPieceSetChanged();
 }
 
 QColor ChessBoardItem::lightSquareColor() const {
@@ -153,11 +265,9 @@ QColor ChessBoardItem::lightSquareColor() const {
 }
 
 void ChessBoardItem::setLightSquareColor(const QColor& color) {
-  const TColor value = TColor::FromQColor(color);
-  if (value == d->painter.SquareColorLight()) return;
-  d->painter.SetSquareColorLight(value);
+  d->painter.SetSquareColorLight(TColor::FromQColor(color));
   d->Repaint();
-  Q_EMIT lightSquareColorChanged();
+  d->NotifyChanges();
 }
 
 QColor ChessBoardItem::darkSquareColor() const {
@@ -165,11 +275,9 @@ QColor ChessBoardItem::darkSquareColor() const {
 }
 
 void ChessBoardItem::setDarkSquareColor(const QColor& color) {
-  const TColor value = TColor::FromQColor(color);
-  if (value == d->painter.SquareColorDark()) return;
-  d->painter.SetSquareColorDark(value);
+  d->painter.SetSquareColorDark(TColor::FromQColor(color));
   d->Repaint();
-  Q_EMIT darkSquareColorChanged();
+  d->NotifyChanges();
 }
 
 QColor ChessBoardItem::borderColor() const {
@@ -177,23 +285,36 @@ QColor ChessBoardItem::borderColor() const {
 }
 
 void ChessBoardItem::setBorderColor(const QColor& color) {
-  const TColor value = TColor::FromQColor(color);
-  if (value == d->painter.BorderColor()) return;
-  d->painter.SetBorderColor(value);
+  d->painter.SetBorderColor(TColor::FromQColor(color));
   d->Repaint();
-  Q_EMIT borderColorChanged();
+  d->NotifyChanges();
 }
+
+namespace {
+
+// Stores a tiled picture's URL and hands its picture (null: the colour
+// shows) to `set`; a URL that gives no picture is kept, with a warning.
+template <typename Set>
+void TakePicture(ChessBoardItemPrivate& d, const char* property, QUrl& stored, const QUrl& source,
+                 Set set) {
+  if (source == stored) return;
+  stored = source;
+  QString why;
+  set(PictureAt(source, &why));
+  if (!why.isEmpty()) d.Warn(property, why + QStringLiteral("; the colour shows instead"));
+  d.Repaint();
+  d.NotifyChanges();
+}
+
+}  // namespace
 
 QUrl ChessBoardItem::lightSquareImage() const {
   return d->lightSquareImage;
 }
 
 void ChessBoardItem::setLightSquareImage(const QUrl& source) {
-  if (source == d->lightSquareImage) return;
-  d->lightSquareImage = source;
-  d->painter.SetSquareLight(PictureAt(source));
-  d->Repaint();
-  Q_EMIT lightSquareImageChanged();
+  TakePicture(*d, "lightSquareImage", d->lightSquareImage, source,
+              [this](const QImage& p) { d->painter.SetSquareLight(p); });
 }
 
 QUrl ChessBoardItem::darkSquareImage() const {
@@ -201,11 +322,8 @@ QUrl ChessBoardItem::darkSquareImage() const {
 }
 
 void ChessBoardItem::setDarkSquareImage(const QUrl& source) {
-  if (source == d->darkSquareImage) return;
-  d->darkSquareImage = source;
-  d->painter.SetSquareDark(PictureAt(source));
-  d->Repaint();
-  Q_EMIT darkSquareImageChanged();
+  TakePicture(*d, "darkSquareImage", d->darkSquareImage, source,
+              [this](const QImage& p) { d->painter.SetSquareDark(p); });
 }
 
 QUrl ChessBoardItem::borderImage() const {
@@ -213,23 +331,25 @@ QUrl ChessBoardItem::borderImage() const {
 }
 
 void ChessBoardItem::setBorderImage(const QUrl& source) {
-  if (source == d->borderImage) return;
-  d->borderImage = source;
-  d->painter.SetBorderBitmap(PictureAt(source));
-  d->Repaint();
-  Q_EMIT borderImageChanged();
+  TakePicture(*d, "borderImage", d->borderImage, source,
+              [this](const QImage& p) { d->painter.SetBorderBitmap(p); });
 }
 
-int ChessBoardItem::displayCoords() const {
-  return d->painter.DisplayCoords().Bits();
+ChessBoardItem::Sides ChessBoardItem::displayCoords() const {
+  return Sides::fromInt(d->painter.DisplayCoords().Bits());
 }
 
-void ChessBoardItem::setDisplayCoords(int sides) {
-  const CoordSet value(static_cast<std::uint8_t>(sides & AllSides));
+void ChessBoardItem::setDisplayCoords(Sides sides) {
+  if ((sides.toInt() & ~AllSides) != 0) {
+    d->Warn("displayCoords", QStringLiteral("%1 holds bits beyond West, North, East and South "
+                                            "(1, 2, 4, 8); they are dropped")
+                                 .arg(sides.toInt()));
+  }
+  const CoordSet value(static_cast<std::uint8_t>(sides.toInt() & AllSides));
   if (value == d->painter.DisplayCoords()) return;
   d->painter.SetDisplayCoords(value);
   d->Repaint();
-  Q_EMIT displayCoordsChanged(displayCoords());
+  d->NotifyChanges();
 }
 
 bool ChessBoardItem::boardLines() const {
@@ -240,20 +360,19 @@ void ChessBoardItem::setBoardLines(bool value) {
   if (value == boardLines()) return;
   d->painter.SetBoardLines(value);
   d->Repaint();
-  Q_EMIT boardLinesChanged(value);
+  d->NotifyChanges();
 }
 
 // ---- Motion.
 
 bool ChessBoardItem::animateMoves() const {
-  return d->animateMoves;
+  return d->controller.AnimateMoves();
 }
 
 void ChessBoardItem::setAnimateMoves(bool value) {
-  if (value == d->animateMoves) return;
-  d->animateMoves = value;
+  d->controller.SetAnimateMoves(value);
   if (!value) d->FinishGlide();
-  Q_EMIT animateMovesChanged(value);
+  d->NotifyChanges();
 }
 
 int ChessBoardItem::slideDuration() const {
@@ -261,10 +380,9 @@ int ChessBoardItem::slideDuration() const {
 }
 
 void ChessBoardItem::setSlideDuration(int ms) {
-  const int value = std::clamp(ms, 0, kMaxSlideDuration);
-  if (value == d->slideDuration) return;
-  d->slideDuration = value;
-  Q_EMIT slideDurationChanged(value);
+  d->slideDuration = Limited(ms, 0, kMaxSlideDuration,
+                             [this](const QString& why) { d->Warn("slideDuration", why); });
+  d->NotifyChanges();
 }
 
 bool ChessBoardItem::sliding() const {
@@ -283,7 +401,6 @@ void ChessBoardItem::setFitToItem(bool value) {
   d->FinishGlide();
   d->CancelDrag();
   d->Layout();
-  Q_EMIT fitToItemChanged(value);
 }
 
 int ChessBoardItem::sizeOfSquare() const {
@@ -291,7 +408,8 @@ int ChessBoardItem::sizeOfSquare() const {
 }
 
 void ChessBoardItem::setSizeOfSquare(int value) {
-  const int size = std::clamp(value, 0, BoardGeometry::kMaxExtent / 8);
+  const int size = Limited(value, 0, kMaxSquareSize,
+                           [this](const QString& why) { d->Warn("sizeOfSquare", why); });
   if (size == d->geometry.SizeOfSquare() && size == d->geometry.NaturalSquare()) return;
   d->FinishGlide();
   d->CancelDrag();
@@ -305,13 +423,17 @@ int ChessBoardItem::sizeOfBorder() const {
 }
 
 void ChessBoardItem::setSizeOfBorder(int value) {
-  const int size = std::clamp(value, 0, BoardGeometry::kMaxExtent / 4);
+  const int size = Limited(value, 0, kMaxBorderSize,
+                           [this](const QString& why) { d->Warn("sizeOfBorder", why); });
   if (size == sizeOfBorder()) return;
   d->FinishGlide();
   d->CancelDrag();
   d->geometry.SetSizeOfBorder(size);
   d->Layout();
-  Q_EMIT sizeOfBorderChanged(size);
+}
+
+QRectF ChessBoardItem::boardRect() const {
+  return d->BoardRect();
 }
 
 // ---- Operations.
@@ -319,27 +441,24 @@ void ChessBoardItem::setSizeOfBorder(int value) {
 void ChessBoardItem::newGame() {
   d->FinishGlide();
   d->CancelDrag();
-  d->game.NewGame();
+  d->controller.NewGame();
   d->ResumeThinking();
-  d->SetLastError({});
-  d->NotifyGameChanges();
+  d->controller.SetLastError({});
 }
 
 bool ChessBoardItem::takeBack() {
   d->FinishGlide();
   d->CancelDrag();
-  const bool done = d->game.TakeBackMove();
+  const bool done = d->controller.TakeBackToPersonsTurn();
   d->ResumeThinking();
-  d->NotifyGameChanges();
+  d->NotifyChanges();
   return done;
 }
 
 bool ChessBoardItem::goToMove(int moveNumber, bool white) {
   d->FinishGlide();
   d->CancelDrag();
-  const bool done = d->game.GoToMove(moveNumber, white);
-  d->NotifyGameChanges();
-  return done;
+  return d->controller.GoToMove(moveNumber, white);
 }
 
 bool ChessBoardItem::makeMove(int from, int to) {
@@ -347,7 +466,7 @@ bool ChessBoardItem::makeMove(int from, int to) {
   const Square b = BoardSquare(to);
   if (!IsBoardSquare(a) || !IsBoardSquare(b) || !d->game.IsLegalMove(a, b)) return false;
   d->CancelDrag();
-  return d->game.MakeMove(a, b);
+  return d->controller.MakeMove(a, b);
 }
 
 bool ChessBoardItem::isLegalMove(int from, int to) const {
@@ -360,10 +479,9 @@ bool ChessBoardItem::loadFen(const QString& text) {
   d->FinishGlide();
   d->CancelDrag();
   QString error;
-  const bool done = LoadFenInto(d->game, text, &error);
-  d->SetLastError(error);
+  const bool done = d->controller.LoadFen(text, &error);
   if (done) d->ResumeThinking();
-  d->NotifyGameChanges();
+  d->controller.SetLastError(error);
   return done;
 }
 
@@ -375,10 +493,9 @@ bool ChessBoardItem::loadPgn(const QString& text) {
   d->FinishGlide();
   d->CancelDrag();
   QString error;
-  const bool done = LoadPgnInto(d->game, text, &error);
-  d->SetLastError(error);
+  const bool done = d->controller.LoadPgn(text, &error);
   if (done) d->ResumeThinking();
-  d->NotifyGameChanges();
+  d->controller.SetLastError(error);
   return done;
 }
 

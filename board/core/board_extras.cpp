@@ -2,30 +2,61 @@
 
 #include <utility>
 
+#include "board/core/board_controller.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
 #include "game/chess_game.h"
 
 namespace zarbel {
 
-BoardExtras::BoardExtras(ExtrasHost& host, ChessGame& game, const BoardGeometry& geometry,
-                         BoardPainter& painter, std::function<bool(Square)> mayMove)
+BoardExtras::BoardExtras(ExtrasHost& host, BoardController& controller,
+                         const BoardGeometry& geometry, BoardPainter& painter)
     : host_(host),
-      game_(game),
+      controller_(controller),
+      game_(controller.Game()),
       geometry_(geometry),
       painter_(painter),
-      rules_(game, std::move(mayMove)),
+      rules_(
+          controller.Game(), [&controller](Square) { return controller.PersonMayMove(); },
+          [&controller](Square from, Square to) { return controller.MakeMove(from, to); }),
       input_(rules_, marks_),
-      toldCells_(game.Position()) {
+      toldCells_(controller.Game().Position()) {
   painter_.SetMarks(&marks_);
   marks_.SyncWithGame(game_);
   marks_.TakeChanges();
+  ConnectToController();
   RegisterAccessibleBoard(host_.BoardObject(), this);
 }
 
 BoardExtras::~BoardExtras() {
+  for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
   UnregisterAccessibleBoard(host_.BoardObject());
   painter_.SetMarks(nullptr);
+}
+
+void BoardExtras::ConnectToController() {
+  // Each right after its event, while the game stands as the event left it.
+  BoardController* c = &controller_;
+  auto on = [&](auto signal, auto slot) {
+    connections_.push_back(QObject::connect(c, signal, c, slot));
+  };
+  on(&BoardController::legalMove,
+     [this](const Square& from, const Square& to) { narrator_.LegalMove(game_, from, to); });
+  on(&BoardController::captured,
+     [this](const Square&, const Square&, QChar piece) { narrator_.Capture(piece.toLatin1()); });
+  on(&BoardController::promoted,
+     [this](const Square&, const Square&, QChar piece) { narrator_.Promotion(piece.toLatin1()); });
+  on(&BoardController::castled, [this](const Square&, const Square& to) { narrator_.Castle(to); });
+  on(&BoardController::check, [this](const Square&) { narrator_.Check(); });
+  on(&BoardController::mate, [this](const Square&, const Square&) { narrator_.Mate(); });
+  on(&BoardController::stalemate, [this](const Square&, const Square&) { narrator_.StaleMate(); });
+  on(&BoardController::insufficientMaterial, [this] { narrator_.NoMatingMaterial(); });
+  on(&BoardController::threefoldRepetition, [this] { narrator_.ThreefoldPosition(); });
+  on(&BoardController::moveMade,
+     [this](const Square&, const Square&, const QString&) { MoveMade(); });
+  // Every other change of the game ends with the controller's notifications.
+  on(&BoardController::fenChanged, [this](const QString&) { GameChanged(); });
+  on(&BoardController::positionChanged, [this] { GameChanged(); });
 }
 
 void BoardExtras::Repaint() {
@@ -115,7 +146,7 @@ int BoardExtras::AddArrowsOfComment(const QString& comment) {
 
 void BoardExtras::Report(const InputOutcome& outcome) {
   Repaint();
-  if (outcome.refused) host_.MoveRefused(outcome.refusedFrom);
+  if (outcome.refused) controller_.ReportIllegalMove(outcome.refusedFrom);
   if (outcome.cursorMoved && host_.HasFocus())
     accessible_events::CursorFocused(host_.BoardObject(), geometry_, input_.Cursor());
 }

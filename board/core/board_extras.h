@@ -1,15 +1,17 @@
 // Everything the board offers beyond dragging a piece, built once for both
-// front ends: moves by click and by keys, the promotion choice, the marks
-// under the pieces, arrows and circles drawn with the right button, and the
-// board for screen readers with a sentence per move. A front end owns one,
-// hands it its mouse, keys, focus and the game's events, and does what it
-// asks through ExtrasHost.
+// front ends on the board's controller: moves by click and by keys, the
+// promotion choice, the marks under the pieces, arrows and circles drawn
+// with the right button, and the board for screen readers with a sentence
+// per move. It follows the game through the controller's signals; a front
+// end owns one, hands it its mouse, keys and focus, and does what it asks
+// through ExtrasHost.
 #pragma once
 
 #include <QColor>
+#include <QMetaObject>
 #include <QString>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "board/core/board_accessible.h"
 #include "board/core/board_interaction.h"
@@ -18,6 +20,7 @@
 
 namespace zarbel {
 
+class BoardController;
 class BoardGeometry;
 class BoardPainter;
 class ChessGame;
@@ -38,8 +41,6 @@ class ExtrasHost {
   /// The square whose piece is lifted (being dragged); None otherwise. Its
   /// piece is not drawn back when its marks are repainted.
   virtual Square LiftedSquare() const = 0;
-  /// A person's move was refused: the piece on `from` stays.
-  virtual void MoveRefused(Square from) = 0;
   /// The arrows or circles changed (by the person, a move or code).
   virtual void ArrowsChanged() = 0;
   /// Whether the board takes the keyboard focus changed.
@@ -48,10 +49,11 @@ class ExtrasHost {
 
 class BoardExtras final : public AccessibleBoardHost {
  public:
-  /// `mayMove` is the front end's rule of whose pieces a person may move,
-  /// beyond the side to move. All must outlive the extras.
-  BoardExtras(ExtrasHost& host, ChessGame& game, const BoardGeometry& geometry,
-              BoardPainter& painter, std::function<bool(Square)> mayMove);
+  /// A person moves under the controller's rule (PersonMayMove) and
+  /// through its MakeMove; a refused move is its ReportIllegalMove. All must
+  /// outlive the extras.
+  BoardExtras(ExtrasHost& host, BoardController& controller, const BoardGeometry& geometry,
+              BoardPainter& painter);
   ~BoardExtras() override;
   BoardExtras(const BoardExtras&) = delete;
   BoardExtras& operator=(const BoardExtras&) = delete;
@@ -115,17 +117,7 @@ class BoardExtras final : public AccessibleBoardHost {
   void SetCursor(Square sq);
   bool ChoosingPromotion() const { return input_.ChoosingPromotion(); }
 
-  // ---- The game.
-  /// Hand on the game listener's calls.
-  void LegalMove(Square from, Square to) { narrator_.LegalMove(game_, from, to); }
-  void Capture(char piece) { narrator_.Capture(piece); }
-  void Promotion(char piece) { narrator_.Promotion(piece); }
-  void Castle(Square to) { narrator_.Castle(to); }
-  void Check() { narrator_.Check(); }
-  void Mate() { narrator_.Mate(); }
-  void StaleMate() { narrator_.StaleMate(); }
-  void NoMatingMaterial() { narrator_.NoMatingMaterial(); }
-  void ThreefoldPosition() { narrator_.ThreefoldPosition(); }
+  // ---- The game, as the controller's signals tell of it.
   /// The move is complete: its sentence, the marks, the arrows.
   void MoveMade();
   /// Anything else may have changed the game (a new game, a position set,
@@ -159,7 +151,11 @@ class BoardExtras final : public AccessibleBoardHost {
   /// The squares whose letters differ from the last ones told.
   std::vector<Square> ChangedCells();
 
+  /// Follows the controller's signals (disconnected with the extras).
+  void ConnectToController();
+
   ExtrasHost& host_;
+  BoardController& controller_;
   ChessGame& game_;
   const BoardGeometry& geometry_;
   BoardPainter& painter_;
@@ -173,6 +169,7 @@ class BoardExtras final : public AccessibleBoardHost {
   Square arrowFrom_ = Square::None;
   /// The squares as a screen reader last heard of them.
   std::string toldCells_;
+  std::vector<QMetaObject::Connection> connections_;
 };
 
 }  // namespace zarbel

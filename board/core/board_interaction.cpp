@@ -8,8 +8,9 @@
 
 namespace zarbel {
 
-GameMoveRules::GameMoveRules(ChessGame& game, std::function<bool(Square)> mayMove)
-    : game_(game), mayMove_(std::move(mayMove)) {}
+GameMoveRules::GameMoveRules(ChessGame& game, std::function<bool(Square)> mayMove,
+                             std::function<bool(Square, Square)> makeMove)
+    : game_(game), mayMove_(std::move(mayMove)), makeMove_(std::move(makeMove)) {}
 
 char GameMoveRules::PieceAt(Square sq) const {
   return game_.PieceAt(sq);
@@ -31,10 +32,11 @@ bool GameMoveRules::IsLegalMove(Square from, Square to) const {
 }
 
 bool GameMoveRules::PlayMove(Square from, Square to, char promotion) {
-  if (promotion == 0) return game_.MakeMove(from, to);
+  auto make = [&] { return makeMove_ ? makeMove_(from, to) : game_.MakeMove(from, to); };
+  if (promotion == 0) return make();
   const char before = game_.PromotionPiece();
   game_.SetPromotionPiece(promotion);
-  const bool made = game_.MakeMove(from, to);
+  const bool made = make();
   if (game_.PromotionPiece() == promotion) game_.SetPromotionPiece(before);
   return made;
 }

@@ -37,8 +37,10 @@ class MoveRules {
 class GameMoveRules final : public MoveRules {
  public:
   /// `mayMove` tells whether a person may move the piece on a square now
-  /// (beyond the side to move: the engine, the computer's side).
-  GameMoveRules(ChessGame& game, std::function<bool(Square)> mayMove);
+  /// (beyond the side to move: the engine, the computer's side); `makeMove`
+  /// makes a move (the game's MakeMove when empty).
+  GameMoveRules(ChessGame& game, std::function<bool(Square)> mayMove,
+                std::function<bool(Square, Square)> makeMove = {});
   char PieceAt(Square sq) const override;
   bool SideToMoveOn(Square sq) const override;
   bool MayMoveFrom(Square from) const override;
@@ -53,6 +55,7 @@ class GameMoveRules final : public MoveRules {
  private:
   ChessGame& game_;
   std::function<bool(Square)> mayMove_;
+  std::function<bool(Square, Square)> makeMove_;
 };
 
 /// The keys the board answers, already turned from the toolkit's codes.

@@ -20,11 +20,10 @@ static_assert(TChessBrd::kMaxExtent == BoardGeometry::kMaxExtent);
 TChessBrdPrivate::TChessBrdPrivate(TChessBrd& board, bool designMode)
     : q(board),
       designMode(designMode),
-      game(*this, *this, &board),
       input(board, *this, board,
             BoardInputEvents{board, onClick, onDblClick, onDragDrop, onDragOver, onEndDrag,
                              onStartDrag, onMouseDown, onMouseMove, onMouseUp},
-            geometry, painter, pieces, game, engine, floating,
+            geometry, painter, pieces, controller, floating,
             [](QWidget& widget, int width) { static_cast<TChessBrd&>(widget).SetWidth(width); }) {}
 
 void TChessBrdPrivate::ScheduleFullPaint() {
@@ -62,16 +61,8 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
       OnMouseUp(d->onMouseUp) {
   // The drag service finds the board's client role through the widget.
   DragService::Attach(this, d.get());
-  d->game.SetListener(d.get());
+  d->ConnectSignals();
   d->input.SetExtras(&d->extras);
-  d->engine.OnThinkingChanged([this](bool started) {
-    // A search may be over before this is told: its start is still news.
-    if (started && !d->announced.thinking) {
-      d->announced.thinking = true;
-      Q_EMIT thinkingChanged(true);
-    }
-    d->NotifyChanges();
-  });
   // The pointer shape at the corner must follow the mouse without a button.
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
@@ -80,14 +71,14 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   // On a screen of another ratio everything is redrawn.
   new ScreenWatch(*this, [this] { d->ScheduleFullPaint(); });
   d->game.ResetGame();
-  if (!d->designMode) d->engine.Start();
+  if (!d->designMode) d->controller.StartEngine();
   // Notifications tell of changes from here on.
-  d->announced = d->Current();
+  d->controller.TakeCurrentValuesAsTold();
 }
 
 TChessBrd::~TChessBrd() {
   // Nothing the engine reads may go before the engine itself.
-  d->engine.End();
+  d->controller.EndEngine();
   if (DragService* drags = DragService::Existing()) drags->Forget(d.get());
 }
 
@@ -222,8 +213,7 @@ void TChessBrd::SetCursor(TCursor cursor) {
 // ---- Game operations.
 
 void TChessBrd::NewGame() {
-  d->game.NewGame();
-  d->NotifyChanges();
+  d->controller.NewGame();
 }
 
 void TChessBrd::ResetGame() {
@@ -240,7 +230,7 @@ bool TChessBrd::DoMove(Square from, Square to) {
 }
 
 bool TChessBrd::MakeMove(Square from, Square to) {
-  return d->game.MakeMove(from, to);
+  return d->controller.MakeMove(from, to);
 }
 
 void TChessBrd::GetMoveList(QStringList& list) const {
@@ -254,15 +244,11 @@ void TChessBrd::GetMoveList(std::vector<std::string>& list) const {
 }
 
 bool TChessBrd::TakeBackMove() {
-  const bool done = d->game.TakeBackMove();
-  d->NotifyChanges();
-  return done;
+  return d->controller.TakeBackMove();
 }
 
 bool TChessBrd::GoToMove(int moveNumber, bool white) {
-  const bool done = d->game.GoToMove(moveNumber, white);
-  d->NotifyChanges();
-  return done;
+  return d->controller.GoToMove(moveNumber, white);
 }
 
 bool TChessBrd::GameOver() const {

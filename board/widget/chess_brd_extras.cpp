@@ -25,11 +25,6 @@ QWindow* TChessBrdPrivate::BoardWindow() const {
   return q.window() != nullptr ? q.window()->windowHandle() : nullptr;
 }
 
-void TChessBrdPrivate::MoveRefused(Square from) {
-  if (game.OnIllegalMove) game.OnIllegalMove(&q, from);
-  Q_EMIT q.illegalMove(SquareNumber(from));
-}
-
 void TChessBrdPrivate::FocusableChanged(bool focusable) {
   q.setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
   if (!focusable && q.hasFocus()) q.clearFocus();

@@ -16,7 +16,7 @@ void TChessBrd::setFen(const QString& text) {
 }
 
 bool TChessBrd::loadFen(const QString& text, QString* error) {
-  if (!LoadFenInto(d->game, text, error)) return false;
+  if (!d->controller.LoadFen(text, error)) return false;
   ResumeThinking();
   d->NotifyChanges();
   return true;
@@ -27,7 +27,7 @@ QString TChessBrd::pgn() const {
 }
 
 bool TChessBrd::loadPgn(const QString& text, QString* error) {
-  if (!LoadPgnInto(d->game, text, error)) return false;
+  if (!d->controller.LoadPgn(text, error)) return false;
   ResumeThinking();
   d->NotifyChanges();
   return true;

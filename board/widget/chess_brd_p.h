@@ -8,34 +8,31 @@
 #include <array>
 #include <string>
 
+#include "board/core/board_controller.h"
 #include "board/core/board_extras.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
 #include "board/core/engine_link.h"
-#include "board/core/game_ending.h"
 #include "board/core/paint_target.h"
 #include "board/core/piece_image_list.h"
 #include "board/core/piece_sets.h"
 #include "board/widget/drag_input.h"
 #include "board/widget/move_animator.h"
 #include "game/chess_game.h"
-#include "game/game_listener.h"
-#include "game/game_view.h"
-#include "game/thinking_switch.h"
 #include "toolkit/drag_client.h"
 #include "toolkit/floating_image.h"
 
 namespace zarbel {
 
-/// Everything a TChessBrd holds. It is the game's view, thinking switch and
-/// listener, the painter's target and the drag service's client, roles the
-/// widget itself does not show to programs. Members are listed in the order
-/// they are built: each part is made from those above it; the engine is made
-/// last and ended first.
-class TChessBrdPrivate final : public GameView,
-                               public ThinkingSwitch,
+/// Everything a TChessBrd holds. The game, the engine and the signals are
+/// the controller's; the widget's own are its painting, its mouse input, its
+/// slides and the events of the widget side. It is the controller's front
+/// end, the painter's target and the drag service's client, roles the widget
+/// itself does not show to programs. Members are listed in the order they
+/// are built: each part is made from those above it; the engine thread is
+/// started last and ended first.
+class TChessBrdPrivate final : public BoardFrontEnd,
                                public DragClient,
-                               public GameListener,
                                public PaintTarget,
                                public ExtrasHost {
  public:
@@ -45,16 +42,18 @@ class TChessBrdPrivate final : public GameView,
   static TChessBrdPrivate& Of(TChessBrd& board) { return *board.d; }
   static const TChessBrdPrivate& Of(const TChessBrd& board) { return *board.d; }
 
-  // ---- GameView: what the game model asks of the picture.
+  // ---- BoardFrontEnd: what the controller asks of the picture.
   void PaintBoard() override { q.PaintBoard(); }
   void PaintSquare(Square sq) override { painter.PaintSquare(sq); }
   void DrawPiece(Square sq, char letter) override { painter.DrawPiece(sq, letter); }
   void DrawGridLines() override { painter.DrawGridLines(); }
-  /// Whether the move slides is the board's decision: with AnimateMoves set,
-  /// every move but the one the mouse has just dropped, at AnimationDelay.
-  /// The emptied origin gets its grid lines back before the piece leaves it.
-  void ShowMoveStarting(Square from, Square to) override {
-    if (!animator.Slides(from, to, input.DragFromSquare(), input.DropSquare())) return;
+  /// The squares of the last drag and drop, as the mouse input keeps them.
+  std::pair<Square, Square> LastMoveByHand() const override {
+    return {input.DragFromSquare(), input.DropSquare()};
+  }
+  /// The emptied origin gets its grid lines back before the piece leaves it;
+  /// the piece slides at AnimationDelay.
+  void Glide(Square from, Square to) override {
     painter.DrawGridLines();
     animator.AnimateMove(from, to, animator.AnimationDelay());
   }
@@ -65,10 +64,6 @@ class TChessBrdPrivate final : public GameView,
   double DevicePixelRatio() const override { return q.devicePixelRatioF(); }
   void ShowAll() override { q.update(); }
   void ShowArea(const QRect& area) override { q.update(area); }
-
-  // ---- ThinkingSwitch.
-  void StopThinking() override { engine.StopThinking(); }
-  void ResumeThinking() override { engine.ResumeThinking(); }
 
   // ---- DragClient: the drag service's calls, handed to the mouse input.
   QWidget* DragWidget() override { return &q; }
@@ -86,20 +81,6 @@ class TChessBrdPrivate final : public GameView,
     input.HandleDragDrop(DragInput::ObjectOf(source), x, y);
   }
 
-  // ---- GameListener: the game's events as the board's signals
-  // (chess_brd_signals.cpp).
-  void LegalMove(Square from, Square to) override;
-  void Capture(Square from, Square to, char piece) override;
-  void Promotion(Square from, Square to, char piece) override;
-  void Castle(Square from, Square to) override;
-  void Check(Square from, Square to) override;
-  void Mate(Square from, Square to) override;
-  void StaleMate(Square from, Square to) override;
-  void NoMatingMaterial() override;
-  void ThreefoldPosition() override;
-  void Draw() override;
-  void MoveMade(Square from, Square to) override;
-
   // ---- ExtrasHost: what clicks, keys, marks and screen readers ask of the
   // widget (chess_brd_extras.cpp).
   QObject* BoardObject() const override { return &q; }
@@ -112,15 +93,16 @@ class TChessBrdPrivate final : public GameView,
   Square LiftedSquare() const override {
     return floating.IsActive() ? input.DragFromSquare() : Square::None;
   }
-  void MoveRefused(Square from) override;
   void ArrowsChanged() override { Q_EMIT q.arrowsChanged(); }
   void FocusableChanged(bool focusable) override;
 
-  /// Emits the notification of every property whose value differs from the
-  /// one last announced, and remembers the new values. Every operation that
-  /// may change a property ends with it; so a change is announced once,
-  /// however many steps it took.
-  void NotifyChanges();
+  /// The controller's signals as the widget's own, and the widget's
+  /// properties watched by the controller (chess_brd_signals.cpp).
+  void ConnectSignals();
+  /// The controller tells every property whose value changed
+  /// (BoardController::NotifyChanges). Every operation that may change a
+  /// property ends with it.
+  void NotifyChanges() { controller.NotifyChanges(); }
 
   // ---- What tests and benchmarks of this tree look at or drive directly.
   ChessGame& Game() { return game; }
@@ -194,51 +176,13 @@ class TChessBrdPrivate final : public GameView,
   /// size changes happened meanwhile.
   void ScheduleFullPaint();
 
-  /// The values of the properties as last announced (NotifyChanges).
-  struct Announced {
-    bool animateMoves = false;
-    int animationDelay = 0;
-    bool boardLines = false;
-    qint64 borderBitmap = 0;
-    TColor borderColor;
-    CastleSet castlingAllowed;
-    bool computerPlaysBlack = false;
-    bool computerPlaysWhite = false;
-    bool thinking = false;
-    TFont coordFont;
-    int currentMove = 0;
-    qint64 customPieceSet = 0;
-    CoordSet displayCoords;
-    Square enPassant = Square::None;
-    TPen lineStyle;
-    std::string position;
-    bool resizable = false;
-    int resizeMinSize = 0;
-    int resizeMaxSize = 0;
-    int searchDepth = 0;
-    int sizeOfBorder = 0;
-    int sizeOfSquare = 0;
-    TColor squareColorDark;
-    TColor squareColorLight;
-    qint64 squareDark = 0;
-    qint64 squareLight = 0;
-    StandardSet standardSize = StandardSet::Size40;
-    bool whiteOnTop = false;
-    bool whiteToMove = true;
-    TThreadPriority thinkingPriority = TThreadPriority::tpNormal;
-    TCursor dragCursor = crDrag;
-    bool enabled = true;
-    bool visible = true;
-    QString fen;
-  };
-  /// Reads every announced property as it is now.
-  Announced Current() const;
   TChessBrd& q;
   const bool designMode;
-  Announced announced;
-  /// How the game ended at the move being made, if it did.
-  GameEnding ending;
-  ChessGame game;
+  /// The game, the engine, the signals; its engine thread is started once
+  /// everything the engine reads is built, and ended first.
+  BoardController controller{*this, &q};
+  ChessGame& game = controller.Game();
+  EngineLink& engine = controller.Engine();
   /// The events of the widget side; the input raises them.
   TNotifyEvent onClick;
   TNotifyEvent onDblClick;
@@ -263,13 +207,11 @@ class TChessBrdPrivate final : public GameView,
   /// A size that a container put straight back after the board resized
   /// itself away from it; repaints keep it instead of asking again.
   QSize heldSize;
-  /// The engine: made after everything it reads, ended first by the board's
-  /// destructor. The mouse input reads from it whether the engine thinks.
-  EngineLink engine{game, q};
+  /// The mouse input asks the controller whether a person may move.
   DragInput input;
   /// Clicks, keys, marks, arrows and the board for screen readers; made
   /// last, as it reads the parts above.
-  BoardExtras extras{*this, game, geometry, painter, [this](Square) { return !engine.Thinking(); }};
+  BoardExtras extras{*this, controller, geometry, painter};
 };
 
 /// The private side of a board, for this tree's tests and benchmarks.

@@ -11,11 +11,11 @@ namespace zarbel {
 // ---- Visual properties: the setters repaint the whole board at once.
 
 bool TChessBrd::AnimateMoves() const {
-  return d->animator.AnimateMoves();
+  return d->controller.AnimateMoves();
 }
 
 void TChessBrd::SetAnimateMoves(bool value) {
-  d->animator.SetAnimateMoves(value);
+  d->controller.SetAnimateMoves(value);
   d->NotifyChanges();
 }
 

@@ -64,9 +64,8 @@ int QtModifiersOf(TShiftState shift) {
 
 DragInput::DragInput(QWidget& board, DragClient& client, TObject& sender,
                      const BoardInputEvents& events, const BoardGeometry& geometry,
-                     BoardPainter& painter, const PieceSets& pieces, ChessGame& game,
-                     const EngineLink& engine, FloatingImage& floating,
-                     void (*setWidth)(QWidget& board, int width))
+                     BoardPainter& painter, const PieceSets& pieces, BoardController& controller,
+                     FloatingImage& floating, void (*setWidth)(QWidget& board, int width))
     : board_(board),
       client_(client),
       sender_(sender),
@@ -74,8 +73,8 @@ DragInput::DragInput(QWidget& board, DragClient& client, TObject& sender,
       geometry_(geometry),
       painter_(painter),
       pieces_(pieces),
-      game_(game),
-      engine_(engine),
+      controller_(controller),
+      game_(controller.Game()),
       floating_(floating),
       setWidth_(setWidth) {}
 
@@ -217,7 +216,7 @@ void DragInput::HandleDragOver(TObject* source, int x, int y, TDragState state, 
   }
   floating_.DragMove(topLeft);
   // The board only ever adds its own acceptance to the application's.
-  if (source == &sender_ && !engine_.Thinking() &&
+  if (source == &sender_ && controller_.PersonMayMove() &&
       (game_.IsLegalMove(dragFromSquare_, target) || target == dragFromSquare_))
     accept = true;
 }
@@ -241,7 +240,7 @@ void DragInput::HandleDragDrop(TObject* source, int x, int y) {
   if (dropSquare_ != dragFromSquare_) {
     // A drop that an application accepted against the rules is refused here;
     // the piece then goes back rather than leaving its square drawn empty.
-    if (!game_.MakeMove(dragFromSquare_, dropSquare_)) PutDraggedPieceBack();
+    if (!controller_.MakeMove(dragFromSquare_, dropSquare_)) PutDraggedPieceBack();
   } else {
     PutDraggedPieceBack();
   }
@@ -257,8 +256,7 @@ void DragInput::HandleDragCancel() {
   if (extras_ != nullptr && !wasAfloat && extras_->LeftClick(dragFromSquare_)) return;
   PutDraggedPieceBack();
   if (extras_ != nullptr && wasAfloat) extras_->DragEnded();
-  if (game_.OnIllegalMove) game_.OnIllegalMove(&sender_, dragFromSquare_);
-  Q_EMIT events_.board.illegalMove(SquareNumber(dragFromSquare_));
+  controller_.ReportIllegalMove(dragFromSquare_);
 }
 
 void DragInput::PutDraggedPieceBack() {

@@ -4,9 +4,9 @@
 #include <zarbelschach/events.h>
 #include <zarbelschach/input_types.h>
 #include <zarbelschach/tobject.h>
+#include "board/core/board_controller.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
-#include "board/core/engine_link.h"
 #include "board/core/piece_sets.h"
 #include "game/chess_game.h"
 #include "toolkit/drag_client.h"
@@ -45,11 +45,12 @@ class DragInput {
  public:
   /// Everything passed in must outlive the input. `board` is the widget, which
   /// is also the drag client `client` that the drag service talks to and the
-  /// `sender` that events name; `setWidth` changes the width of `board`
-  /// (resizing with the mouse).
+  /// `sender` that events name; `controller` holds the game and says whether
+  /// a person may move; `setWidth` changes the width of `board` (resizing
+  /// with the mouse).
   DragInput(QWidget& board, DragClient& client, TObject& sender, const BoardInputEvents& events,
             const BoardGeometry& geometry, BoardPainter& painter, const PieceSets& pieces,
-            ChessGame& game, const EngineLink& engine, FloatingImage& floating,
+            BoardController& controller, FloatingImage& floating,
             void (*setWidth)(QWidget& board, int width));
 
   // ---- Qt's mouse events of the board widget.
@@ -103,8 +104,8 @@ class DragInput {
   const BoardGeometry& geometry_;
   BoardPainter& painter_;
   const PieceSets& pieces_;
+  BoardController& controller_;
   ChessGame& game_;
-  const EngineLink& engine_;
   FloatingImage& floating_;
   void (*setWidth_)(QWidget& board, int width);
   BoardExtras* extras_ = nullptr;

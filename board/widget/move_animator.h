@@ -10,7 +10,8 @@ class QWidget;
 
 namespace zarbel {
 
-/// The slide of a move: the piece's image floats from one square to the other,
+/// The slide of a move (whether a move slides is the controller's decision):
+/// the piece's image floats from one square to the other,
 /// one pixel per step, over the window that holds the board. Points are in
 /// that window's coordinates. No events are handled while a piece slides;
 /// between the steps of a slide with a delay the UI thread sleeps.
@@ -22,15 +23,6 @@ class MoveAnimator {
                const PieceSets& pieces, const ChessGame& game)
       : board_(board), floating_(floating), geometry_(geometry), pieces_(pieces), game_(game) {}
 
-  /// Slide moves that were not just dropped with the mouse.
-  bool AnimateMoves() const { return animateMoves_; }
-  /// Whether the move `from` to `to` slides, given the squares of the last
-  /// drop of the mouse: always, with AnimateMoves set, unless it is that very
-  /// move (its piece then already stands on `to` for the person).
-  bool Slides(Square from, Square to, Square droppedFrom, Square droppedTo) const {
-    return animateMoves_ && (from != droppedFrom || to != droppedTo);
-  }
-  void SetAnimateMoves(bool value) { animateMoves_ = value; }
   /// Least duration of one one-pixel step of a slide in ms; 0 or less: none.
   int AnimationDelay() const { return animationDelay_; }
   void SetAnimationDelay(int value) { animationDelay_ = value; }
@@ -50,7 +42,6 @@ class MoveAnimator {
   const BoardGeometry& geometry_;
   const PieceSets& pieces_;
   const ChessGame& game_;
-  bool animateMoves_ = true;
   int animationDelay_ = 0;
 };
 

@@ -29,12 +29,11 @@ ApplicationWindow {
         reason = reasons[why] ?? why
         if (quitAtEnd) quitTimer.start()
     }
-    // Against the computer a take-back goes back to the person's own turn.
+    // Against the computer the board's take-back goes back to the person's
+    // own turn (both half-moves) and stays there.
     function takeBackTurn() {
         result = ""
         board.takeBack()
-        if (board.whiteToMove ? board.computerPlaysWhite : board.computerPlaysBlack)
-            board.takeBack()
     }
 
     // The end stays on screen a moment before main.cpp prints the game.

@@ -20,6 +20,7 @@
 #include <zarbelschach/events.h>
 #include <zarbelschach/graphics_objects.h>
 #include <zarbelschach/input_types.h>
+#include <zarbelschach/qt_square.h>
 #include <zarbelschach/square.h>
 #include <zarbelschach/tcolor.h>
 #include <zarbelschach/thread_priority.h>
@@ -701,7 +702,6 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void arrowsChanged();
 
  public:
-
   // ---- Painting. Each draws into the surface at once.
   /// The whole board: raises OnPaint (not in design mode), lets the engine
   /// run after the first full repaint, then draws frame, squares and pieces.
@@ -780,21 +780,22 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
  Q_SIGNALS:
   // ---- Each event of the board as a Qt signal too, emitted right after the
   // event (whether or not the event has a handler; a connection never counts
-  // as one). Squares are numbered as Square: A8 = 1 ... H1 = 64.
+  // as one). Squares are zarbel::Square, as the operations take them
+  // (MakeMove(from, to) accepts what legalMove gives); pieces are letters.
   /// After OnLegalMove: a move was made.
-  void legalMove(int from, int to);
+  void legalMove(zarbel::Square from, zarbel::Square to);
   /// After OnCapture: `piece` is the letter of the piece taken.
-  void captured(int from, int to, QChar piece);
+  void captured(zarbel::Square from, zarbel::Square to, QChar piece);
   /// After OnPromotion: `piece` is the letter the pawn turned into.
-  void promoted(int from, int to, QChar piece);
+  void promoted(zarbel::Square from, zarbel::Square to, QChar piece);
   /// After OnCastle.
-  void castled(int from, int to);
+  void castled(zarbel::Square from, zarbel::Square to);
   /// After OnCheck: `square` is the square of the king in check.
-  void check(int square);
+  void check(zarbel::Square square);
   /// At a mate, after OnMate's place (also when OnMate has no handler).
-  void mate(int from, int to);
+  void mate(zarbel::Square from, zarbel::Square to);
   /// After OnStaleMate.
-  void stalemate(int from, int to);
+  void stalemate(zarbel::Square from, zarbel::Square to);
   /// After OnNoMatingMaterial.
   void insufficientMaterial();
   /// After OnThreefoldPosition.
@@ -804,12 +805,16 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void draw();
   /// After OnPaint.
   void painted();
+  /// After the last event of a move (painted): the move is made and
+  /// recorded; `san` names it in standard algebraic notation ("e4", "Nxf7+",
+  /// "O-O").
+  void moveMade(zarbel::Square from, zarbel::Square to, const QString& san);
   /// After the last event of a move that ended the game by the rules:
   /// `result` is "1-0", "0-1" or "1/2-1/2"; `reason` is "mate", "stalemate",
   /// "threefold repetition" or "insufficient material".
   void gameOver(const QString& result, const QString& reason);
   /// After OnIllegalMove: the dragged piece went back to `square`.
-  void illegalMove(int square);
+  void illegalMove(zarbel::Square square);
   ///@{
   /// After OnClick and OnDblClick.
   void clicked();

@@ -31,13 +31,13 @@ struct Journal {
     b.OnThreefoldPosition = [note](TObject*) { note("OnThreefoldPosition"); };
     b.OnDraw = [note](TObject*) { note("OnDraw"); };
     b.OnPaint = [note](TObject*) { note("OnPaint"); };
-    QObject::connect(&b, &TChessBrd::legalMove, [note](int, int) { note("legalMove"); });
-    QObject::connect(&b, &TChessBrd::captured, [note](int, int, QChar) { note("captured"); });
-    QObject::connect(&b, &TChessBrd::promoted, [note](int, int, QChar) { note("promoted"); });
-    QObject::connect(&b, &TChessBrd::castled, [note](int, int) { note("castled"); });
-    QObject::connect(&b, &TChessBrd::check, [note](int) { note("check"); });
-    QObject::connect(&b, &TChessBrd::mate, [note](int, int) { note("mate"); });
-    QObject::connect(&b, &TChessBrd::stalemate, [note](int, int) { note("stalemate"); });
+    QObject::connect(&b, &TChessBrd::legalMove, [note](Square, Square) { note("legalMove"); });
+    QObject::connect(&b, &TChessBrd::captured, [note](Square, Square, QChar) { note("captured"); });
+    QObject::connect(&b, &TChessBrd::promoted, [note](Square, Square, QChar) { note("promoted"); });
+    QObject::connect(&b, &TChessBrd::castled, [note](Square, Square) { note("castled"); });
+    QObject::connect(&b, &TChessBrd::check, [note](Square) { note("check"); });
+    QObject::connect(&b, &TChessBrd::mate, [note](Square, Square) { note("mate"); });
+    QObject::connect(&b, &TChessBrd::stalemate, [note](Square, Square) { note("stalemate"); });
     QObject::connect(&b, &TChessBrd::insufficientMaterial,
                      [note] { note("insufficientMaterial"); });
     QObject::connect(&b, &TChessBrd::threefoldRepetition, [note] { note("threefoldRepetition"); });
@@ -185,7 +185,7 @@ class SignalsTest : public QObject {
   void aConnectionIsNoHandler() {
     TChessBrd board;
     int mates = 0;
-    QObject::connect(&board, &TChessBrd::mate, [&mates](int, int) { ++mates; });
+    QObject::connect(&board, &TChessBrd::mate, [&mates](Square, Square) { ++mates; });
     QVERIFY(board.MakeMove(Square::F2, Square::F3));
     QVERIFY(board.MakeMove(Square::E7, Square::E5));
     QVERIFY(board.MakeMove(Square::G2, Square::G4));
@@ -198,15 +198,15 @@ class SignalsTest : public QObject {
     TChessBrd board;
     int first = 0;
     int second = 0;
-    QObject::connect(&board, &TChessBrd::legalMove, [&first](int, int) { ++first; });
-    QObject::connect(&board, &TChessBrd::legalMove, [&second](int, int) { ++second; });
+    QObject::connect(&board, &TChessBrd::legalMove, [&first](Square, Square) { ++first; });
+    QObject::connect(&board, &TChessBrd::legalMove, [&second](Square, Square) { ++second; });
     QVERIFY(board.MakeMove(Square::E2, Square::E4));
     QCOMPARE(first, 1);
     QCOMPARE(second, 1);
     // A receiver that is gone is disconnected, not called.
     auto receiver = std::make_unique<QObject>();
     QObject::connect(&board, &TChessBrd::legalMove, receiver.get(),
-                     [&first](int, int) { ++first; });
+                     [&first](Square, Square) { ++first; });
     receiver.reset();
     QVERIFY(board.MakeMove(Square::E7, Square::E5));
     QCOMPARE(first, 2);

@@ -103,17 +103,38 @@ Item {
             board.slideDuration = 400
         }
 
-        function test_take_back_lets_the_computer_play_again() {
+        // Against the computer a take-back returns to the person's turn, both
+        // half-moves, and stays there: the computer does not play again.
+        function test_take_back_returns_to_the_persons_turn_and_stays() {
             board.computerPlaysBlack = true
             drag("g1", "f3")
             tryCompare(moveSpy, "count", 2, 10000)
             tryCompare(board, "sliding", false, 3000)
-            // Back to Black's turn: the computer answers once more.
+            verify(board.takeBack())
+            compare(board.fen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1")
+            compare(board.moves.rowCount(), 0)
+            wait(500)
+            compare(moveSpy.count, 2)
+            compare(board.thinking, false)
+            compare(board.whiteToMove, true)
+            // Nothing before the person's first turn: refused, nothing changes.
+            verify(!board.takeBack())
+            compare(board.currentMove, 1)
+            // The computer plays White: back to Black's turn after its first move.
+            board.computerPlaysBlack = false
+            board.computerPlaysWhite = true
+            tryCompare(moveSpy, "count", 3, 10000)
+            tryCompare(board, "sliding", false, 3000)
+            verify(!board.takeBack())
+            drag("e7", "e5")
+            tryCompare(moveSpy, "count", 5, 10000)
+            tryCompare(board, "sliding", false, 3000)
             verify(board.takeBack())
             compare(board.whiteToMove, false)
-            tryCompare(moveSpy, "count", 3, 10000)
-            compare(board.moves.rowCount(), 1)
-            compare(board.whiteToMove, true)
+            compare(board.currentMove, 1)
+            compare(board.sanMoves().length, 3)
+            wait(500)
+            compare(moveSpy.count, 5)
         }
 
         // Every glide is seen on its way: the next move waits for it to

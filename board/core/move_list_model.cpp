@@ -1,4 +1,4 @@
-#include "quick/move_list_model.h"
+#include "board/core/move_list_model.h"
 
 #include <algorithm>
 
@@ -30,7 +30,10 @@ QVariant MoveListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> MoveListModel::roleNames() const {
-  return {{NumberRole, "number"}, {WhiteRole, "white"}, {BlackRole, "black"}};
+  return {{Qt::DisplayRole, "display"},
+          {NumberRole, "number"},
+          {WhiteRole, "white"},
+          {BlackRole, "black"}};
 }
 
 void MoveListModel::SetMoves(const QStringList& moves, int firstNumber, bool blackStarts) {

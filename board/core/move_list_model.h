@@ -1,5 +1,6 @@
-// The game's moves as a list model a QML ListView shows: one row per move
-// number, with White's and Black's move in standard algebraic notation.
+// The game's moves as a list model that a QML ListView or a Qt item view
+// shows: one row per move number, with White's and Black's move in standard
+// algebraic notation.
 #pragma once
 
 #include <QAbstractListModel>
@@ -7,6 +8,8 @@
 
 namespace zarbel {
 
+/// Roles: `display` (Qt::DisplayRole, the whole row: "1. e4 e5"), `number`,
+/// `white` and `black`. A Qt item view shows the display role.
 class MoveListModel final : public QAbstractListModel {
   Q_OBJECT
 
