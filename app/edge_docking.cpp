@@ -19,8 +19,7 @@ void EdgeDocking::DockRight(QWidget* control) {
 }
 
 void EdgeDocking::Arrange() {
-  // Within the window's contents margins, where a title bar of the window's
-  // own may sit.
+  // Within the window's contents margins.
   const QRect area = window_->contentsRect();
   int bottom = area.bottom() + 1;
   // The bottom ones first, stacked upwards in the order they were docked.

@@ -1,7 +1,9 @@
 #include "app/help_viewer.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -9,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/data_files.h"
 #include "app/window_hints.h"
@@ -21,6 +24,17 @@ namespace {
 constexpr qint64 kMaxHelpFileSize = 1 << 20;
 // Pixels between the main window and the help beside it.
 constexpr int kGapToOwner = 8;
+// The narrowest the text beside the list of topics becomes, so that the help
+// fits into a strip beside the main window: a column of some thirty letters.
+constexpr int kLeastTextWidth = 200;
+
+// The margins of a window's frame, from its frame and inner geometry.
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
@@ -30,8 +44,10 @@ HelpViewer::HelpViewer(QWidget* parent)
       back_(new QPushButton(QStringLiteral("&Zurück"), this)) {
   setWindowTitle(QStringLiteral("Hilfe"));
   resize(680, 440);
+  wanted_ = size();
 
   contents_->setFixedWidth(170);
+  text_->setMinimumWidth(kLeastTextWidth);
   text_->setOpenLinks(false);
   auto* home = new QPushButton(QStringLiteral("&Inhalt"), this);
   auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
@@ -89,28 +105,53 @@ void HelpViewer::ShowHelp(const QString& fileName, int context) {
       ShowTopic(file_.Find(context) != nullptr ? context : file_.topics.first().number, false);
     }
   }
-  if (!isVisible()) PlaceBesideOwner();
+  if (!isVisible()) PlaceOnOpening();
   show();
   raise();
   activateWindow();
 }
 
-void HelpViewer::PlaceBesideOwner() {
-  // A window manager knows where the screen has room; only without one do we
-  // keep the help from opening over the board at the screen's corner.
-  if (WindowManagerPlacesWindows()) return;
+void HelpViewer::PlaceOnOpening() {
+  // On Wayland no program places its windows: the compositor does.
+  if (OnWayland()) return;
   const QWidget* owner = parentWidget();
   const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
   if (owner == nullptr || screen == nullptr) return;
-  // Placed by its frame, whose margins the platform knows once the native
-  // window exists.
   create();
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  // Where the person put it last, as long as that is still on a screen. The
+  // inside is placed, not the frame: its place is the same with or without a
+  // window manager's frame around it, known or not yet known.
+  if (personPlace_ && QGuiApplication::screenAt(QRect(*personPlace_, size()).center()) != nullptr) {
+    setGeometry(QRect(*personPlace_, size()));
+    placedAt_ = *personPlace_;
+    placedSize_ = size();
+    return;
+  }
+  // Beside the owner, placed by the frames. A window manager tells a
+  // window's frame only once it has framed it: until then the viewer's frame
+  // is taken to be the owner's, which the same manager drew.
+  QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) frame = FrameMargins(*owner);
   const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
-  const QRect place = PlaceBeside(owner->frameGeometry(), size() + frameExtra,
-                                  screen->availableGeometry(), kGapToOwner);
-  resize(place.size() - frameExtra);
-  move(place.topLeft());
+  const QRect room = screen->availableGeometry();
+  const QRect ownerFrame = owner->frameGeometry();
+  const int least = std::max(minimumSizeHint().width(), minimumWidth()) + frameExtra.width();
+  const int width =
+      WidthBeside(ownerFrame, wanted_.width() + frameExtra.width(), least, room, kGapToOwner);
+  const QRect place = PlaceBeside(ownerFrame, QSize(width, wanted_.height() + frameExtra.height()),
+                                  room, kGapToOwner);
+  const QRect inside = place.marginsRemoved(frame);
+  setGeometry(inside);
+  placedAt_ = inside.topLeft();
+  placedSize_ = inside.size();
+}
+
+void HelpViewer::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // A window minimised with its owner is not closed; only a closing counts.
+  if (event->spontaneous() || OnWayland()) return;
+  if (geometry().topLeft() != placedAt_) personPlace_ = geometry().topLeft();
+  if (size() != placedSize_) wanted_ = size();
 }
 
 QString HelpViewer::ShownText() const {

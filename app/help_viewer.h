@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "app/help_file.h"
 
@@ -23,8 +26,10 @@ class HelpViewer : public QWidget {
   /// Reads `fileName` (a plain file name, looked up with FindDataFile()) anew,
   /// shows the topic `context` (the first topic when there is none of that
   /// number) and brings the viewer to the front. A viewer not yet shown opens
-  /// beside its parent (right of it, else left, else over it), wholly on the
-  /// screen; where a window manager places windows, it is left to do so.
+  /// where the person last put it while the program runs; else beside its
+  /// parent (right of it, else left, narrower where the side has less room
+  /// than the viewer's width, else over it), wholly on the screen. Where the
+  /// compositor places windows (Wayland), it is left to do so.
   void ShowHelp(const QString& fileName, int context);
 
   /// The number of the topic shown, or 0 when a message is shown instead.
@@ -32,11 +37,16 @@ class HelpViewer : public QWidget {
   /// The text shown, as plain text (for tests).
   QString ShownText() const;
 
+ protected:
+  /// Remembers where the person put the viewer and how large they made it,
+  /// for the next time it opens.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void ShowTopic(int number, bool remember);
   void ShowMessage(const QString& text);
   void GoBack();
-  void PlaceBesideOwner();
+  void PlaceOnOpening();
 
   HelpFile file_;
   int current_ = 0;
@@ -44,6 +54,14 @@ class HelpViewer : public QWidget {
   QListWidget* contents_;
   QTextBrowser* text_;
   QPushButton* back_;
+  // The size the viewer opens with where there is room for it: the first
+  // one, or the last the person gave it.
+  QSize wanted_;
+  // Where the viewer's inside was put and how large it was made when it last
+  // opened; a place that differs at closing was the person's.
+  QPoint placedAt_;
+  QSize placedSize_;
+  std::optional<QPoint> personPlace_;
 };
 
 }  // namespace zarbel

@@ -6,7 +6,6 @@
 #include <QStyleFactory>
 
 #include "app/main_form.h"
-#include "app/title_bar.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -23,10 +22,6 @@ int main(int argc, char* argv[]) {
   zarbel::Form1 = &window;
   // The help window and every other window of the program carry its icon too.
   QApplication::setWindowIcon(window.windowIcon());
-  // Where Qt would decorate the window itself (Wayland without server-side
-  // decorations) it would offer a maximise button the fixed-size window
-  // cannot honour: the window brings a title bar of its own there.
-  if (zarbel::QtDecoratesWindows()) zarbel::InstallOwnTitleBar(&window);
   window.show();
   const int result = QApplication::exec();
   zarbel::Form1 = nullptr;

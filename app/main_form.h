@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/help_viewer.h"
-#include "app/sound_cues.h"
-#include "app/sound_player.h"
 #include <zarbelschach/chess_brd.h>
 #include <zarbelschach/square.h>
 #include <zarbelschach/tobject.h>
+#include "app/help_viewer.h"
+#include "app/sound_cues.h"
+#include "app/sound_player.h"
 #include "toolkit/controls.h"
 
 class QFrame;
@@ -65,7 +65,9 @@ class TForm1 : public QWidget {
   /// Creates the window with its board (which starts the engine thread) and
   /// applies all settings; no handler runs while it does. `player` receives
   /// every cue; it is not owned and must outlive the window. Without one the
-  /// window plays through its own QtSoundPlayer.
+  /// window plays through its own, MakeProgramSoundPlayer(). The player is
+  /// asked to Prepare() when the pointer first enters the window or a key is
+  /// first pressed in it.
   explicit TForm1(SoundPlayer* player = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -144,7 +146,7 @@ class TForm1 : public QWidget {
   /// tells of an end at least as weighty.
   void ShowGameEnd(GameEnd end);
 
-  std::unique_ptr<QtSoundPlayer> ownPlayer_;
+  std::unique_ptr<SoundPlayer> ownPlayer_;
   SoundPlayer* player_;
   QLabel* statusPanel_ = nullptr;
   HelpViewer* help_ = nullptr;

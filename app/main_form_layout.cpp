@@ -13,14 +13,16 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
+#include <zarbelschach/chess_brd.h>
 #include "app/edge_docking.h"
 #include "app/main_form.h"
 #include "app/pictures.h"
 #include "app/sound_player.h"
 #include "app/window_hints.h"
-#include <zarbelschach/chess_brd.h>
 #include "resources/resource_paths.h"
 #include "toolkit/screen_watch.h"
 
@@ -67,10 +69,54 @@ void InstallFontSubstitutes() {
 QIcon ProgramIcon() {
   QIcon icon;
   for (const int size : zarbel::resources::kAppIconSizes) {
-    icon.addFile(zarbel::resources::AppIconPath(size), QSize(size, size));
+    icon.addPixmap(
+        QPixmap::fromImage(zarbel::resources::ReadPicture(zarbel::resources::AppIconPath(size))));
   }
   return icon;
 }
+
+// Runs an action once, when the person first turns to the window: the pointer
+// enters it or moves or presses over it, or a key is pressed in it. A cue
+// comes from a click or a key at the earliest, so whatever is readied here is
+// ready for the first cue, or nearly so for a key; a window nobody touches
+// loads nothing more.
+class FirstInputWatch : public QObject {
+ public:
+  FirstInputWatch(QWidget* window, std::function<void()> action)
+      : QObject(window), window_(window), action_(std::move(action)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~FirstInputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Enter:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::KeyPress:
+      case QEvent::TouchBegin:
+      case QEvent::Wheel:
+        break;
+      default:
+        return false;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (done_ || widget == nullptr || widget->window() != window_) return false;
+    done_ = true;
+    // Not inside the input's own handling, which goes on at once.
+    QTimer::singleShot(0, this, [this] {
+      action_();
+      deleteLater();
+    });
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  std::function<void()> action_;
+  bool done_ = false;
+};
 
 QToolButton* MakeToolButton(QWidget* parent, int left, const QString& tip, const QString& picture) {
   auto* button = new QToolButton(parent);
@@ -90,9 +136,12 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       player_(player) {
   if (player_ == nullptr) {
-    ownPlayer_ = std::make_unique<QtSoundPlayer>();
+    ownPlayer_ = MakeProgramSoundPlayer();
     player_ = ownPlayer_.get();
   }
+  // The sound system is loaded once the person turns to the window, never on
+  // the way to its first frame.
+  new FirstInputWatch(this, [this] { player_->Prepare(); });
   InstallFontSubstitutes();
   setWindowTitle(kFormCaption);
   setWindowIconText(kApplicationTitle);
@@ -112,6 +161,8 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
   docking->DockBottom(StatusBar1);
   docking->DockRight(Panel1);
   zarbel::AdvertiseFixedSingleBorder(this);
+  // Qt's decoration on Wayland offers a maximise button on every window.
+  zarbel::KeepNormalState(this);
   SetKeyboardOrder();
   // A new screen may want pictures of another size.
   new zarbel::ScreenWatch(*this, [this] { UsePicturesFor(devicePixelRatioF()); });

@@ -34,12 +34,12 @@ void AddHalves(QIcon& icon, const QImage& picture, int glyph, qreal ratio) {
 QImage Picture2x(const QString& path) {
   const QString twice = resources::Path2x(path);
   if (twice.isEmpty() || !QFileInfo::exists(twice)) return {};
-  return QImage(twice);
+  return resources::ReadPicture(twice);
 }
 }  // namespace
 
 QIcon ToolButtonIcon(const QString& path) {
-  const QImage picture(path);
+  const QImage picture = resources::ReadPicture(path);
   if (picture.width() < 2 * kGlyph || picture.height() < kGlyph) return {};
   QIcon icon;
   AddHalves(icon, picture, kGlyph, 1.0);
@@ -51,7 +51,7 @@ QIcon ToolButtonIcon(const QString& path) {
 }
 
 QIcon PushButtonIcon(const QString& path) {
-  const QPixmap pixmap(path);
+  const QPixmap pixmap = QPixmap::fromImage(resources::ReadPicture(path));
   if (pixmap.isNull()) return {};
   QIcon icon(pixmap);
   QPixmap twice = QPixmap::fromImage(Picture2x(path));
@@ -70,7 +70,7 @@ QImage PictureForRatio(const QString& path, qreal ratio) {
       return twice;
     }
   }
-  return QImage(path);
+  return resources::ReadPicture(path);
 }
 
 }  // namespace zarbel

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QSoundEffect;
 
@@ -21,9 +22,21 @@ class SoundPlayer {
   /// be found or played gives the platform's fallback sound instead; nothing is
   /// reported to the caller.
   virtual void Play(const QString& fileName) = 0;
+
+  /// Gets ready for the first cue without delaying the caller, for a player
+  /// that loads its sound system only when asked; the window asks when the
+  /// person first turns to it. Does nothing by default.
+  virtual void Prepare() {}
 };
 
-/// The real player: Qt Multimedia's QSoundEffect on the default audio output.
+/// The player the program plays its cues through: DesktopSoundPlayer
+/// (libcanberra) where the build found that library's header, else
+/// QtSoundPlayer (Qt Multimedia).
+std::unique_ptr<SoundPlayer> MakeProgramSoundPlayer();
+
+/// A player through Qt Multimedia's QSoundEffect on the default audio output,
+/// for builds without libcanberra. Linking it brings Qt Multimedia and the
+/// sound server's client library into the process at its start.
 /// Files are looked up with FindDataFile() at every call, so a file added or
 /// removed while the program runs is noticed. Each file found gets one
 /// QSoundEffect, kept for the player's life, so that a cue heard once starts

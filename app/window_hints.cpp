@@ -1,6 +1,9 @@
 #include "app/window_hints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -50,34 +53,98 @@ void AdvertiseFixedSingleBorder(QWidget* window) {
 #endif
 }
 
-bool WindowManagerPlacesWindows() {
-  const QString platform = QGuiApplication::platformName();
-  if (platform.startsWith(QLatin1String("wayland"))) return true;
-#if defined(ZARBEL_HAVE_XCB) && QT_CONFIG(xcb)
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) return false;
-  xcb_connection_t* connection = x11->connection();
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) return false;
-  static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 1, std::strlen(kName), kName), nullptr);
-  if (atom == nullptr) return false;
-  bool announced = false;
-  if (atom->atom != XCB_ATOM_NONE) {
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    if (property != nullptr) {
-      announced = xcb_get_property_value_length(property) >= 4;
-      std::free(property);
-    }
+bool OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+namespace {
+
+// Keeps a window at one size in its normal state and undoes a maximised or
+// full-screen state (see KeepNormalState).
+class NormalStateKeeper : public QObject {
+ public:
+  explicit NormalStateKeeper(QWidget* window)
+      : QObject(window), window_(window), size_(window->size()) {
+    // Any size the compositor asks for is taken, and the normal one restored.
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->installEventFilter(this);
+    if (window_->windowHandle() != nullptr) Watch();
   }
-  std::free(atom);
-  return announced;
-#else
-  return false;
-#endif
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    // The native window exists from the first show on.
+    if (event->type() == QEvent::Show && !watching_ && window_->windowHandle() != nullptr) Watch();
+    if (event->type() == QEvent::Resize) Resized();
+    // The window has been painted at the compositor's size, and shown so
+    // once this paint is done: only now does the compositor count the window
+    // as maximised and take the normal state back.
+    if (event->type() == QEvent::Paint && askNormal_) {
+      askNormal_ = false;
+      QTimer::singleShot(0, this, [this] { AskForNormalState(); });
+    }
+    // The compositor's word that the window is back in its normal state.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        window_->windowState() == Qt::WindowNoState) {
+      undoing_ = false;
+      Resized();
+    }
+    return false;
+  }
+
+ private:
+  void Watch() {
+    watching_ = true;
+    connect(window_->windowHandle(), &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) {
+              if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) return;
+              // The window keeps the compositor's size until the compositor
+              // has taken the normal state back: a window of another size in
+              // a maximised state is the fault that ends the connection.
+              undoing_ = true;
+              askNormal_ = true;
+              // Should no paint come, the state is undone all the same.
+              QTimer::singleShot(500, this, [this] {
+                if (askNormal_) AskForNormalState();
+              });
+            });
+  }
+
+  void AskForNormalState() {
+    askNormal_ = false;
+    const Qt::WindowStates states = window_->windowHandle()->windowStates();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+      window_->windowHandle()->setWindowStates(Qt::WindowNoState);
+  }
+
+  void Resized() {
+    if (undoing_) {
+      // Back in the normal state, the compositor gives the normal size back.
+      if (window_->size() == size_) undoing_ = false;
+      return;
+    }
+    // A size given to the window in its normal state, by a drag at its
+    // border, say, is given back at once.
+    if (window_->windowState() == Qt::WindowNoState && window_->size() != size_)
+      window_->resize(size_);
+  }
+
+  QWidget* window_;
+  QSize size_;
+  bool watching_ = false;
+  bool undoing_ = false;
+  bool askNormal_ = false;
+};
+
+}  // namespace
+
+void KeepNormalState(QWidget* window) {
+  if (OnWayland()) KeepNormalStateEverywhere(window);
+}
+
+void KeepNormalStateEverywhere(QWidget* window) {
+  new NormalStateKeeper(window);
 }
 
 }  // namespace zarbel

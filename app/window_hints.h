@@ -14,11 +14,28 @@ namespace zarbel {
 /// set of flags makes Qt write its own hints again.
 void AdvertiseFixedSingleBorder(QWidget* window);
 
-/// True where something else decides where a new window appears: a Wayland
-/// compositor always does, and on X11 a window manager that announces itself
-/// on the root window (_NET_SUPPORTING_WM_CHECK). False on a bare X server
-/// and on platforms without windows of their own (offscreen, minimal), where
-/// a window stays where the program puts it.
-bool WindowManagerPlacesWindows();
+/// True on Wayland, where the compositor decides where every window appears
+/// and keeps its clients from moving them, and where Qt draws the windows'
+/// decoration itself when the compositor leaves it to the client. False on
+/// X11, with or without a window manager (which follows a position the
+/// program asks for), and on platforms without windows of their own
+/// (offscreen, minimal).
+bool OnWayland();
+
+/// Keeps `window`, whose size is fixed, at that size where the platform's
+/// decoration offers a maximise button and resize borders all the same: Qt's
+/// own decoration on Wayland does so on every window. A Wayland compositor
+/// sizes a maximised or full-screen window itself and ends the connection of
+/// a client that does not take that size, program and game with it. So on
+/// Wayland the window takes any size the compositor gives it, asks at once
+/// for its normal state again when it was maximised or made full-screen, and
+/// in its normal state goes back to its one size whenever it was given
+/// another: the maximise button and the borders do nothing to it for good.
+/// Call it once the size is fixed. Does nothing off Wayland, where the window
+/// manager keeps to the window's fixed size itself.
+void KeepNormalState(QWidget* window);
+
+/// What KeepNormalState() does on Wayland, on any platform (for tests).
+void KeepNormalStateEverywhere(QWidget* window);
 
 }  // namespace zarbel

@@ -21,4 +21,14 @@ QRect PlaceBeside(const QRect& owner, QSize size, const QRect& room, int gap) {
   return {QPoint(x, y), size};
 }
 
+int WidthBeside(const QRect& owner, int wanted, int least, const QRect& room, int gap) {
+  if (room.isEmpty()) return wanted;
+  const int right = room.left() + room.width() - (owner.left() + owner.width() + gap);
+  const int left = owner.left() - gap - room.left();
+  if (wanted <= std::max(right, left)) return wanted;
+  // Narrower, on the right where that strip is wide enough, else on the left.
+  if (right >= least) return right;
+  return left >= least ? left : wanted;
+}
+
 }  // namespace zarbel

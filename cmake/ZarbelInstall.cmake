@@ -99,4 +99,6 @@ install(FILES ${PROJECT_BINARY_DIR}/cmake/ZarbelSchachConfig.cmake
 # The UCI engine program, wherever its target is defined.
 if(TARGET zarbel-engine)
   install(TARGETS zarbel-engine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT engine)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/zarbel-engine.6
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT engine)
 endif()

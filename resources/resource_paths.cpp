@@ -1,5 +1,7 @@
 #include "resources/resource_paths.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
 #include <array>
 
@@ -32,6 +34,17 @@ QString AppIconPath(int size) {
     return {};
   }
   return QStringLiteral(":/icons/zarbel-schach-%1.png").arg(size);
+}
+
+QImage ReadPicture(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QStringLiteral("bmp") && suffix != QStringLiteral("png")) return {};
+  if (!QFileInfo::exists(path)) return {};
+  QImageReader reader(path, suffix.toLatin1());
+  // Told the format and forbidden to guess, the reader takes Qt's built-in
+  // reader for it and asks no plugin.
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 }  // namespace zarbel::resources

@@ -3,6 +3,7 @@
 // initialised by hand.
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace zarbel::resources {
@@ -44,5 +45,13 @@ inline constexpr char kHelpButton[] = ":/buttons/help.png";
 // custom set and marble, and every button picture has one; the icon has its
 // own sizes. An empty string for an empty path.
 QString Path2x(const QString& path);
+
+// Reads the picture at `path` (a resource or a file) in the format its name
+// ends in, ".bmp" or ".png" in either case, with Qt's own readers for these
+// two. Qt's image-format plugins (GIF, ICO, JPEG, SVG, ...), which every
+// picture read by guessing its format would load into the process, stay
+// unloaded. A null image for any other name, a missing file or one that is
+// not in its name's format.
+QImage ReadPicture(const QString& path);
 
 }  // namespace zarbel::resources

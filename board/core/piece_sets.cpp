@@ -89,8 +89,8 @@ void PieceSets::LoadStandardSet() {
   const auto ordinal = static_cast<std::size_t>(standardSize_);
   if (ordinal >= std::size(kBuiltInSets)) return;
   const BuiltInSet& set = kBuiltInSets[ordinal];
-  QImage picture(QStringLiteral(":/pieces/") + QString::fromLatin1(set.resource) +
-                 QStringLiteral(".bmp"));
+  QImage picture = resources::ReadPicture(
+      QStringLiteral(":/pieces/") + QString::fromLatin1(set.resource) + QStringLiteral(".bmp"));
   // A program built without its pictures still shows playable pieces.
   if (picture.isNull()) picture = MakeFallbackPieceSet(set.imageSize, set.pictureWidth);
   standardPieceBitmap_ = picture;
@@ -145,7 +145,7 @@ QImage PieceSets::DetailedSource(int& cell) const {
   if (&active == &customPieceSet_) return QImage();
   // The built-in sets may come with a picture of twice their size, loaded
   // only when a screen needs it.
-  const QImage detailed(HighResolutionResource(standardSize_));
+  const QImage detailed = resources::ReadPicture(HighResolutionResource(standardSize_));
   if (detailed.isNull() || detailed.height() / 4 <= pieceImageSize_) return QImage();
   cell = detailed.height() / 4;
   return detailed;

@@ -6,7 +6,7 @@
 # A PulseAudio server of our own, with only a null sink, so that the sound test
 # can show that a cue really plays (it records the sink's monitor) without a
 # sound card and without touching a desktop's own server.
-#   PULSE_SERVER        the server's socket; Qt Multimedia and pactl/parec use it
+#   PULSE_SERVER        the server's socket; the cue players and pactl/parec use it
 #   ZARBEL_PULSE_SINK   the null sink's name (its monitor is <name>.monitor)
 
 zarbel_start_pulse() {

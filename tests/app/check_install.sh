@@ -2,7 +2,8 @@
 # Installs the build into a fresh folder and checks that the program, its data,
 # its desktop entry, its icon and its AppStream metadata land where the program
 # and the desktops look for them: the data in share/zarbel-schach beside the
-# program's bin folder, the icon in the hicolor theme.
+# program's bin folder, the icon in the hicolor theme, the desktop entry with
+# the program's installed path.
 # Usage: check_install.sh BUILD_DIR APPSTREAM_ID CUE... (the sound cues whose files belong)
 set -euo pipefail
 build=$1
@@ -33,7 +34,9 @@ for file in bin/zarbel-schach share/applications/zarbel-schach.desktop \
 done
 [ -x "$prefix/bin/zarbel-schach" ] || { echo "the program is not executable" >&2; missing=1; }
 entry="$prefix/share/applications/zarbel-schach.desktop"
-grep -q '^Exec=zarbel-schach$' "$entry" || { echo "no Exec= line" >&2; missing=1; }
+# The entry starts the program by its installed path, whatever the prefix.
+grep -qxF "Exec=$prefix/bin/zarbel-schach" "$entry" ||
+  { echo "the entry does not start $prefix/bin/zarbel-schach: $(grep '^Exec' "$entry")" >&2; missing=1; }
 grep -q '^Icon=zarbel-schach$' "$entry" || { echo "no Icon= line" >&2; missing=1; }
 # Each installed icon picture has the size of its folder.
 for size in 16 24 32 48 64 128 256; do

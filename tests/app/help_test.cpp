@@ -37,9 +37,18 @@ struct TopicShape {
   int items;
 };
 constexpr TopicShape kOurTopics[] = {
-    {1, 2, 10}, {2, 2, 6}, {3, 2, 4}, {4, 3, 0},  {5, 2, 0},  {6, 2, 0},
-    {7, 4, 0},  {8, 3, 0}, {9, 4, 4}, {10, 3, 5}, {11, 2, 0},
+    {1, 3, 10}, {2, 2, 6}, {3, 2, 4}, {4, 4, 0},  {5, 2, 0},  {6, 2, 0},
+    {7, 4, 0},  {8, 4, 0}, {9, 4, 4}, {10, 3, 5}, {11, 2, 0},
 };
+
+// The topic's text as a reader meets it: its paragraphs and items, each on
+// one line, links shown by their words.
+QString ReadableText(const HelpTopic& topic) {
+  static const QRegularExpression link(QStringLiteral("\\{\\d+\\|([^{}|]*)\\}"));
+  QStringList blocks;
+  for (const HelpBlock& block : HelpTopicBlocks(topic)) blocks << block.text;
+  return blocks.join(QLatin1Char('\n')).replace(link, QStringLiteral("\\1"));
+}
 
 // A German paragraph starts with a capital, a digit, a quote or a link; one
 // that starts in lower case is the rest of a sentence cut off above it.
@@ -188,6 +197,99 @@ class HelpTest : public QObject {
     }
   }
 
+  // What the topics say of the program, as read against it (the window's
+  // tests check the behaviour each of these describes), and what they said
+  // before that was not so.
+  void ourTopicsSayWhatIsSo_data() {
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("said");
+    const struct {
+      int topic;
+      const char* text;
+      bool said;
+    } rows[] = {
+        {1, "so hat er dabei angehalten", true},
+        {2, "Auf einen Klick ohne Bewegung antwortet der Warnton.", true},
+        {2, "wird immer zur Dame", true},
+        {2,
+         "Nach einem Matt, einem Patt oder dreimal derselben Stellung kehrt jede Figur "
+         "auf ihr Feld zurück",
+         true},
+        {3, "dabei ist ein Klickgeräusch zu hören", true},
+        {3, "ein Klick bestätigt", false},
+        {4,
+         "Ebenso hält er an, wenn Sie die Hilfe öffnen, in die Zugliste klicken oder "
+         "einen Zug zurücknehmen.",
+         true},
+        {4,
+         "Steht der Computer so auf seinem eigenen Zug still, dürfen Sie seine Figur "
+         "für ihn ziehen; danach ist die andere Seite am Zug.",
+         true},
+        {4, "stellen Sie seine Seite auf \"Mensch\" und wieder auf \"Computer\"", true},
+        {4, "weiter, sobald Sie gezogen", false},
+        {6,
+         "Sie dürfen auch selbst einen Zug für die Seite am Zug machen; danach spielt "
+         "der Computer wieder für beide Seiten weiter.",
+         true},
+        {6, "sich eine Stellung zum dritten Mal wiederholt", false},
+        {7, "nimmt den Halbzug zurück, der zur Stellung auf dem Brett geführt hat", true},
+        {7, "dürfen Sie auch seine Figur für ihn ziehen", true},
+        {8, "Ein Klick in die Liste hält den Computer an", true},
+        {9, "Matt: die Seite am Zug steht im Schach und hat keinen erlaubten Zug.", true},
+        {9,
+         "hat jede Seite neben ihrem König nichts oder nur einen Läufer, einen "
+         "Springer oder zwei Springer",
+         true},
+        {9,
+         "Beide Seiten dürfen trotzdem weiterziehen, der Computer ebenso wie Sie; nach "
+         "jedem weiteren Zug kommen Meldung und Ton wieder",
+         true},
+        {9, "Der mattgesetzte König hat keinen Zug mehr", false},
+        {9, "Wer will, darf trotzdem weiterziehen", false},
+        {9, "unmöglich", false},
+        {10, "Ein Warnton meldet einen verbotenen oder abgebrochenen Zug und ein Schach.", true},
+        {10, "Ein Klick ertönt", false},
+        {10, "ein gewöhnlicher Zug ohne Schlagen und ohne Schach bleibt still", true},
+        {10, "Jede Aktion wird von einem kurzen Ton begleitet", false},
+        {11,
+         "über den Schließknopf des Fensters oder mit der Taste, mit der Ihre "
+         "Arbeitsumgebung Fenster schließt",
+         true},
+        {11, "Alt+F4", false},
+    };
+    for (const auto& row : rows) {
+      QTest::addRow("topic %d: %s%.40s", row.topic, row.said ? "" : "not ", row.text)
+          << row.topic << QString::fromUtf8(row.text) << row.said;
+    }
+  }
+  void ourTopicsSayWhatIsSo() {
+    QFETCH(int, topic);
+    QFETCH(QString, text);
+    QFETCH(bool, said);
+    const HelpFile file = ParseHelpFile(ReadOurHelpFile());
+    const HelpTopic* found = file.Find(topic);
+    QVERIFY(found != nullptr);
+    const QString readable = ReadableText(*found);
+    QVERIFY2(readable.contains(text) == said, qPrintable(readable));
+  }
+
+  // The captions stand in quotes as the window writes them ("Weiss"); the
+  // help's own words write the colour as the rest of its German does.
+  void ourProseWritesWeissWithSharpS() {
+    const HelpFile file = ParseHelpFile(ReadOurHelpFile());
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    static const QRegularExpression weiss(QStringLiteral("\\bWeiss"));
+    int sharp = 0;
+    for (const HelpTopic& topic : file.topics) {
+      const QString prose = ReadableText(topic).remove(quoted);
+      QVERIFY2(!prose.contains(weiss),
+               qPrintable(QStringLiteral("topic %1: %2").arg(topic.number).arg(prose)));
+      sharp += int(prose.count(QStringLiteral("Weiß")));
+    }
+    QVERIFY(sharp >= 3);
+  }
+
   void viewerOpensAtTopicOne() {
     QVERIFY(QFile::copy(QStringLiteral(ZARBEL_TEST_HELP_FILE), QStringLiteral("game.HLP")));
     HelpViewer viewer;
@@ -285,6 +387,101 @@ class HelpTest : public QObject {
     QFETCH(QRect, room);
     QFETCH(QRect, placed);
     QCOMPARE(PlaceBeside(owner, size, room, 8), placed);
+  }
+
+  void widthBeside_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<int>("width");
+    const QRect screen(0, 0, 1600, 1000);
+    // The main window with an X11 frame, centred on the screen.
+    const QRect centred(533, 282, 534, 416);
+    QTest::newRow("fits on the right") << QRect(0, 0, 534, 416) << 686 << screen << 686;
+    QTest::newRow("fits on the left") << QRect(1000, 0, 534, 416) << 686 << screen << 686;
+    QTest::newRow("centred: the right strip") << centred << 686 << screen << 525;
+    QTest::newRow("right strip too narrow, left one wide enough")
+        << QRect(600, 282, 534, 416) << 686 << screen << 592;
+    QTest::newRow("both wide enough: the right one, though narrower")
+        << QRect(560, 282, 534, 416) << 686 << screen << 498;
+    QTest::newRow("strips narrower than the least")
+        << QRect(246, 186, 532, 395) << 686 << QRect(0, 0, 1024, 768) << 686;
+    QTest::newRow("just the least") << QRect(0, 0, 1102, 416) << 686 << screen << 490;
+    QTest::newRow("second screen")
+        << QRect(1800, 0, 534, 416) << 686 << QRect(1600, 0, 1280, 1024) << 538;
+    QTest::newRow("no room given") << centred << 686 << QRect() << 686;
+  }
+  void widthBeside() {
+    QFETCH(QRect, owner);
+    QFETCH(int, wanted);
+    QFETCH(QRect, room);
+    QFETCH(int, width);
+    QCOMPARE(WidthBeside(owner, wanted, 490, room, 8), width);
+    // The width given fits beside the owner wherever it differs from the one wanted.
+    if (width != wanted) {
+      const QRect placed = PlaceBeside(owner, QSize(width, 400), room, 8);
+      QVERIFY(!placed.intersects(owner));
+      QCOMPARE(placed.width(), width);
+    }
+  }
+
+  // Where the screen leaves a strip beside the owner narrower than the help
+  // but wide enough for its list and a column of text, the help takes the strip.
+  void viewerNarrowsIntoTheStripBeside() {
+    QWidget owner;
+    owner.setFixedSize(300, 300);
+    const QRect room = owner.screen()->availableGeometry();
+    owner.move(room.topLeft());
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto* viewer = new HelpViewer(&owner);
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    const QRect placed = viewer->frameGeometry();
+    QCOMPARE(placed.left(), owner.frameGeometry().right() + 1 + 8);
+    QCOMPARE(placed.right(), room.right());
+    QCOMPARE(placed.top(), owner.frameGeometry().top());
+    QVERIFY(placed.width() < 680);
+    QVERIFY(viewer->width() >= viewer->minimumSizeHint().width());
+  }
+
+  // Closed and opened again, the help comes back where the person put it;
+  // left where it was opened, it opens beside the owner again, wherever that
+  // is now. The size the person gave it stays too.
+  void viewerReopensWhereThePersonPutIt() {
+    QWidget owner;
+    owner.setFixedSize(300, 300);
+    const QRect room = owner.screen()->availableGeometry();
+    owner.move(room.topLeft());
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto* viewer = new HelpViewer(&owner);
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    const QRect first = viewer->geometry();
+
+    // Not moved: beside the owner's new place.
+    viewer->close();
+    owner.move(room.topLeft() + QPoint(0, 100));
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QCOMPARE(viewer->geometry(), first.translated(0, 100));
+
+    // Moved and made smaller by the person: there, of that size, even after
+    // the owner moved.
+    const QRect put(room.left() + 20, room.top() + 30, 500, 300);
+    viewer->setGeometry(put);
+    QCOMPARE(viewer->geometry(), put);
+    viewer->close();
+    QVERIFY(!viewer->isVisible());
+    owner.move(room.topLeft());
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->geometry(), put);
+
+    // Shown again while it is open, it stays where it is.
+    viewer->move(viewer->pos() + QPoint(5, 5));
+    viewer->ShowHelp(QStringLiteral("game.HLP"), 1);
+    QCOMPARE(viewer->geometry(), put.translated(5, 5));
   }
 
   // Without a window manager (the offscreen platform has none) the viewer

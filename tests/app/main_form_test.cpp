@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -15,9 +18,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <zarbelschach/chess_brd.h>
+#include "app/help_file.h"
 #include "app/help_viewer.h"
 #include "app/main_form.h"
-#include <zarbelschach/chess_brd.h>
 #include "tests/app/caption_pixels.h"
 #include "tests/app/recording_player.h"
 #include "toolkit/controls.h"
@@ -639,6 +643,206 @@ class MainFormTest : public QObject {
     // "&Neues Spiel" plays "Click006" last; the help button opens the viewer.
     QCOMPARE(player_->files.contains(QStringLiteral("Click006.wav")), !help);
     QCOMPARE(f.HelpWindow() != nullptr, help);
+  }
+
+  // The help opens only when asked: the window shows without it.
+  void helpIsNotOpenedBeforeItIsAskedFor() {
+    QVERIFY(QFile::copy(QStringLiteral(ZARBEL_TEST_HELP_FILE), QStringLiteral("game.HLP")));
+    QCOMPARE(form_->HelpWindow(), nullptr);
+    for (const QWidget* window : QApplication::topLevelWidgets())
+      QVERIFY(window == form_.get() || !window->isVisible());
+  }
+
+  // Every text the help quotes is one the program shows: a caption, a
+  // button's text, a tooltip, a status text, a button of the help window or
+  // a line of the move list.
+  void helpQuotesTheProgramsOwnTexts() {
+    TForm1& f = *form_;
+    QSet<QString> shown = {kTitleLine,     kCheckText,      kMateText,
+                           kStaleMateText, kRepetitionText, kNoMatingMaterialText};
+    const auto noteTextsOf = [&shown](const QWidget& window) {
+      for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->toolTip().isEmpty()) shown << widget->toolTip();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+          shown << QString(button->text()).remove(QLatin1Char('&'));
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) shown << group->title();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) shown << label->text();
+      }
+    };
+    noteTextsOf(f);
+    HelpViewer viewer;
+    noteTextsOf(viewer);
+    f.ChessBrd1->SetComputerPlaysBlack(false);
+    QVERIFY(f.ChessBrd1->MakeMove(Square::E2, Square::E4));
+    QVERIFY(f.ChessBrd1->MakeMove(Square::E7, Square::E5));
+    for (int row = 0; row < f.ListBox1->count(); ++row)
+      shown << f.ListBox1->item(row)->text().trimmed();
+
+    QFile file(QStringLiteral(ZARBEL_TEST_HELP_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const HelpFile help = ParseHelpFile(file.readAll());
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+    int quotes = 0;
+    for (const HelpTopic& topic : help.topics) {
+      for (const HelpBlock& block : HelpTopicBlocks(topic)) {
+        for (auto it = quoted.globalMatch(block.text); it.hasNext(); ++quotes) {
+          const QString text = it.next().captured(1);
+          QVERIFY2(shown.contains(text),
+                   qPrintable(QStringLiteral("topic %1: \"%2\"").arg(topic.number).arg(text)));
+        }
+      }
+    }
+    QVERIFY(quotes > 20);
+  }
+
+  // What the help says of the computer stopped on its own turn: the person
+  // may move its piece for it, or switch its side to "Mensch" and back to
+  // "Computer" to let it find its move.
+  void computerStoppedOnItsTurnWaitsForThePerson() {
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    b.SetSearchDepth(8);  // the number field still reads 1
+    QVERIFY(b.MakeMove(Square::E2, Square::E4));
+    QTRY_VERIFY_WITH_TIMEOUT(b.Thinking(), 10000);
+    f.SpinEdit1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // strength 2
+    QVERIFY(!b.Thinking());
+    QVERIFY(!b.WhiteToMove());
+    QTest::qWait(500);
+    QVERIFY(!b.WhiteToMove());
+
+    // Its side switched away and back: it plays its move itself.
+    QTest::mouseClick(f.RadioGroup2->Item(0), Qt::LeftButton);
+    QTest::mouseClick(f.RadioGroup2->Item(1), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(b.WhiteToMove(), 10000);
+    QCOMPARE(f.ListBox1->count(), 2);
+
+    // Stopped on its turn again, by a take-back: the person moves for it,
+    // and then it is White's, the person's, turn.
+    QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    QVERIFY(!b.WhiteToMove());
+    QVERIFY(b.MakeMove(Square::D7, Square::D5));
+    QVERIFY(b.WhiteToMove());
+    QTest::qWait(500);
+    QVERIFY(b.WhiteToMove());
+    QCOMPARE(f.ListBox1->item(1)->text().trimmed(), QStringLiteral("D7-D5"));
+  }
+
+  // Opening the help, clicking a line of the list, taking a move back or
+  // changing the strength while the computer thinks stops it, and it stays
+  // stopped until someone moves.
+  void actionsWhileThinkingStopTheComputer_data() {
+    QTest::addColumn<QString>("action");
+    for (const char* action : {"help", "list", "take back", "strength"})
+      QTest::newRow(action) << QString::fromLatin1(action);
+  }
+  void actionsWhileThinkingStopTheComputer() {
+    QFETCH(QString, action);
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    QVERIFY(QFile::copy(QStringLiteral(ZARBEL_TEST_HELP_FILE), QStringLiteral("game.HLP")));
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    b.SetSearchDepth(8);
+    QVERIFY(b.MakeMove(Square::E2, Square::E4));
+    QTRY_VERIFY_WITH_TIMEOUT(b.Thinking(), 10000);
+    if (action == QStringLiteral("help")) {
+      QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+      QVERIFY(f.HelpWindow() != nullptr);
+    } else if (action == QStringLiteral("list")) {
+      QListWidgetItem* line = f.ListBox1->item(0);
+      QTest::mouseClick(f.ListBox1->viewport(), Qt::LeftButton, {},
+                        f.ListBox1->visualItemRect(line).center());
+    } else if (action == QStringLiteral("take back")) {
+      QTest::mouseClick(f.SpeedButton2, Qt::LeftButton);
+    } else {
+      f.SpinEdit1->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    }
+    QVERIFY(!b.Thinking());
+    const QString position = b.Position();
+    QTest::qWait(700);
+    QVERIFY(!b.Thinking());
+    QCOMPARE(b.Position(), position);
+    if (action == QStringLiteral("take back")) {
+      // White, the person, is to move; after the move the computer thinks.
+      QVERIFY(b.WhiteToMove());
+      QVERIFY(b.MakeMove(Square::D2, Square::D4));
+      QTRY_VERIFY_WITH_TIMEOUT(b.Thinking(), 10000);
+    } else {
+      QVERIFY(!b.WhiteToMove());
+      QVERIFY(b.MakeMove(Square::E7, Square::E5));
+      QVERIFY(b.WhiteToMove());
+    }
+  }
+
+  // Autoplay stopped: a move the person makes for the side to move lets the
+  // computer play on for both sides.
+  void autoplayStoppedGoesOnAfterAPersonsMove() {
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.ListBox1->count() >= 2, 20000);
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+    QVERIFY(!b.Thinking());
+    QTest::qWait(300);
+    const int played = f.ListBox1->count();
+    Square from = Square::None;
+    Square to = Square::None;
+    for (int i = 1; i <= 64 && from == Square::None; ++i)
+      for (int j = 1; j <= 64 && from == Square::None; ++j)
+        if (b.IsLegalMove(ToSquare(i), ToSquare(j))) {
+          from = ToSquare(i);
+          to = ToSquare(j);
+        }
+    QVERIFY(from != Square::None);
+    QVERIFY(b.MakeMove(from, to));
+    QCOMPARE(f.ListBox1->count(), played + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.ListBox1->count() >= played + 3, 20000);
+    QTest::mouseClick(f.SpeedButton3, Qt::LeftButton);
+  }
+
+  // Too little material is told after every move while it lasts, and play
+  // goes on for both sides, as the help says.
+  void tooLittleMaterialIsToldAfterEveryMove() {
+    TForm1& f = *form_;
+    TChessBrd& b = *f.ChessBrd1;
+    QVERIFY(MoveInTwoPersonGame(Ranks({"    k   ", "        ", "        ", "        ", "        ",
+                                       "        ", "    p   ", "   K    "}),
+                                int(Square::D1), int(Square::E2)));
+    QCOMPARE(f.StatusText(), kNoMatingMaterialText);
+    for (const auto& [from, to] :
+         {std::pair(Square::E8, Square::D7), std::pair(Square::E2, Square::E3),
+          std::pair(Square::D7, Square::D6)}) {
+      player_->Clear();
+      QVERIFY(b.MakeMove(from, to));
+      QCOMPARE(player_->files, QStringList{QStringLiteral("remis.wav")});
+      QCOMPARE(f.StatusText(), kNoMatingMaterialText);
+    }
+  }
+
+  // A plain move, the person's or the computer's, makes no sound: the help
+  // says so.
+  void plainMovesAreSilent() {
+    TForm1& f = *form_;
+    QVERIFY(f.ChessBrd1->MakeMove(Square::E2, Square::E4));
+    QTRY_COMPARE_WITH_TIMEOUT(f.ListBox1->count(), 2, 10000);
+    QCOMPARE(player_->files, QStringList{});
+  }
+
+  // Alt+N, the key the help names, starts a new game as the button does.
+  void altNStartsANewGame() {
+    TForm1& f = *form_;
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.ChessBrd1->SetComputerPlaysBlack(false);
+    QVERIFY(f.ChessBrd1->MakeMove(Square::E2, Square::E4));
+    player_->Clear();
+    QTest::keyClick(&f, Qt::Key_N, Qt::AltModifier);
+    // A mnemonic clicks its button as the mouse would, a moment later.
+    QTRY_VERIFY(player_->files.contains(QStringLiteral("Click006.wav")));
+    QCOMPARE(player_->files.value(0), QStringLiteral("hotclik.wav"));
+    QCOMPARE(f.ChessBrd1->Position(), kInitial);
+    QCOMPARE(f.ListBox1->count(), 0);
   }
 
  private:

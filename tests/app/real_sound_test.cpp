@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,9 @@
 
 #include "app/sound_player.h"
 #include "tests/app/wav_writer.h"
+#if defined(ZARBEL_HAVE_CANBERRA)
+#include "app/desktop_sound_player.h"
+#endif
 
 using namespace zarbel;
 
@@ -202,6 +206,69 @@ class RealSoundTest : public QObject {
     QVERIFY2(lowAfterHighMs <= 2 * kWindowMs, qPrintable(QString::number(lowAfterHighMs)));
   }
 
+#if defined(ZARBEL_HAVE_CANBERRA)
+  void desktopCueSoundsOnTheSink() {
+    QVERIFY(WriteToneWav(QStringLiteral("tone.wav"), 1000, 1000));
+    int fallbacks = 0;
+    DesktopSoundPlayer player([&fallbacks] { ++fallbacks; });
+    const QList<Window> windows =
+        Record(1800, [&player] { player.Play(QStringLiteral("tone.wav")); });
+    const QList<int> loud = LoudWindows(windows);
+    QCOMPARE(fallbacks, 0);
+    QVERIFY(player.Connected());
+    const int heardMs = int(loud.size()) * kWindowMs;
+    QVERIFY2(heardMs >= 500 && heardMs <= 1100, qPrintable(QString::number(heardMs)));
+    const double pitch = FrequencyOf(windows[loud[loud.size() / 2]]);
+    QVERIFY2(std::abs(pitch - 1000) < 100, qPrintable(QString::number(pitch)));
+  }
+
+  void desktopNewCueCutsOffTheOld() {
+    QVERIFY(WriteToneWav(QStringLiteral("long.wav"), 400, 3000));
+    QVERIFY(WriteToneWav(QStringLiteral("short.wav"), 1600, 300));
+    int fallbacks = 0;
+    DesktopSoundPlayer player([&fallbacks] { ++fallbacks; });
+    const QList<Window> windows = Record(3600, [&player] {
+      player.Play(QStringLiteral("long.wav"));
+      QTest::qWait(600);
+      player.Play(QStringLiteral("short.wav"));
+    });
+    QCOMPARE(fallbacks, 0);
+    int lowMs = 0;
+    int highMs = 0;
+    int lowAfterHighMs = 0;
+    for (const Window& window : windows) {
+      const Pitch pitch = PitchOf(window);
+      if (pitch == Pitch::Low) (highMs > 0 ? lowAfterHighMs : lowMs) += kWindowMs;
+      if (pitch == Pitch::High) highMs += kWindowMs;
+    }
+    qInfo("low %d ms, high %d ms", lowMs, highMs);
+    QVERIFY2(lowMs >= 300, qPrintable(QString::number(lowMs)));
+    QVERIFY2(highMs >= 150, qPrintable(QString::number(highMs)));
+    QVERIFY2(lowMs <= 900, qPrintable(QString::number(lowMs)));
+    QVERIFY2(lowAfterHighMs <= 2 * kWindowMs, qPrintable(QString::number(lowAfterHighMs)));
+  }
+
+  // The program's own fallback: the desktop's "bell" through the same server,
+  // for a file that is missing and for one that cannot be played.
+  void desktopFallbackSoundIsHeard_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing file") << QStringLiteral("absent.wav");
+    QTest::newRow("broken file") << QStringLiteral("broken.wav");
+  }
+  void desktopFallbackSoundIsHeard() {
+    QFETCH(QString, file);
+    QVERIFY2(QFileInfo::exists(QStringLiteral("/usr/share/sounds/freedesktop/stereo/bell.oga")),
+             "the desktop's sound theme is missing (sound-theme-freedesktop)");
+    QFile broken(QStringLiteral("broken.wav"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("no wave at all");
+    broken.close();
+    DesktopSoundPlayer player;
+    const QList<Window> windows = Record(1500, [&player, &file] { player.Play(file); });
+    const int heardMs = int(LoudWindows(windows).size()) * kWindowMs;
+    QVERIFY2(heardMs >= 100, qPrintable(QString::number(heardMs)));
+  }
+#endif
  private:
   QTemporaryDir dir_;
 };

@@ -37,4 +37,4 @@ mkdir -p "$prefix/pkg/DEBIAN" "$prefix/pkg/usr/lib"
 cp "$lib" "$prefix/pkg/usr/lib/"
 (cd "$prefix" && dpkg-gensymbols -c1 -plibzarbel-board1 -v1.0.0 -Ppkg -epkg/usr/lib/libzarbel_board.so.1.0.0 \
    -I"$symbols" -O"$prefix/symbols.now" -q) || { echo "symbols lost against $symbols" >&2; exit 1; }
-echo "every symbol of $(basename "$(dirname "$symbols")") still exported"
+echo "every symbol of $(basename "$symbols") still exported"
