@@ -129,6 +129,16 @@ bool BoardPainter::DrawSquareMarks(QPainter& painter, Square sq) {
     painter.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), color);
     painter.fillRect(QRect(box.left(), box.top() + t, t, box.height() - 2 * t), color);
     painter.fillRect(QRect(box.right() - t + 1, box.top() + t, t, box.height() - 2 * t), color);
+    // A light line inside it, so that the frame shows on squares of its
+    // own colour too.
+    const int w = std::max(1, t / 3);
+    const QRect inner = box.adjusted(t, t, -t, -t);
+    const QColor light(255, 255, 255, 220);
+    painter.fillRect(QRect(inner.left(), inner.top(), inner.width(), w), light);
+    painter.fillRect(QRect(inner.left(), inner.bottom() - w + 1, inner.width(), w), light);
+    painter.fillRect(QRect(inner.left(), inner.top() + w, w, inner.height() - 2 * w), light);
+    painter.fillRect(QRect(inner.right() - w + 1, inner.top() + w, w, inner.height() - 2 * w),
+                     light);
     drew = true;
   }
   painter.restore();
