@@ -77,6 +77,14 @@ constexpr CastleSet CastlingAfterLeaving(CastleSet set, Square from) {
   return set;
 }
 
+// The set after a move from `from` to `to`: what leaving `from` gives up,
+// and what a piece arriving on `to` ends: a rook taken on its corner takes
+// its castling with it (and a piece reaching a king's home square finds the
+// king gone). The engine's castling masks say the same.
+constexpr CastleSet CastlingAfterMove(CastleSet set, Square from, Square to) {
+  return CastlingAfterLeaving(CastlingAfterLeaving(set, from), to);
+}
+
 // True when `from` is the home square of a king or rook of some castling.
 constexpr bool IsCastlingHomeSquare(Square from) {
   for (const CastlingRule& rule : kCastlingRules) {

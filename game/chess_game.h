@@ -22,6 +22,7 @@
 #include "game/game_listener.h"
 #include "game/game_view.h"
 #include "game/move_info.h"
+#include "game/pgn_tags.h"
 #include "game/thinking_switch.h"
 
 namespace zarbel {
@@ -29,11 +30,6 @@ namespace zarbel {
 /// One row of the game record: the slot of White to move (index 0) and of
 /// Black to move (index 1) for one move number.
 using HistoryRow = std::array<MoveInfo, 2>;
-
-/// The move numbers the record is laid out for (1..256): a game loaded with
-/// LoadGame must end within them. Live play may go on beyond; the record
-/// grows then.
-inline constexpr int kLoadableMoveNumbers = 256;
 
 /// The game model: the position, the rules, the record of the moves played
 /// and the game's events. It paints nothing itself: every change of the
@@ -137,16 +133,51 @@ class ChessGame {
   /// The slot of (moveNumber, white); an empty slot for a number outside the
   /// record's rows.
   const MoveInfo& HistorySlot(int moveNumber, bool white) const;
+  /// The record is laid out for move numbers 1 to 256 and grows beyond them
+  /// as far as memory allows, for games played and loaded alike.
   /// The end of the record: the last position of the current line, from
   /// which no half-move has been recorded yet.
   int HistoryLastMove() const { return historyLastMove_; }
   /// The side of that end: true when White is to move there.
   bool HistoryLastWhite() const { return historyLastWhite_; }
 
+  // ---- The counters a FEN carries. The record numbers moves from 1; a game
+  // loaded from a position gives record move 1 the position's move number.
+  /// Half-moves since the last capture or pawn move, in the position shown
+  /// (0 at the start of a game); restored with the position by navigation.
+  int HalfMoveClock() const { return halfMoveClock_; }
+  /// The move number of the position shown as FEN and PGN count it: the
+  /// current move number plus the first move number less one.
+  int FullMoveNumber() const;
+  /// The number record move 1 carries in FEN and PGN (1 for a new game).
+  int FirstMoveNumber() const { return firstMoveNumber_; }
+  /// HalfMoveClock and FullMoveNumber together.
+  MoveCounters Counters() const { return {halfMoveClock_, FullMoveNumber()}; }
+
+  // ---- The game's tag pairs (PGN's seven-tag roster and others). A new
+  // game has the roster's unknown values and no others.
+  /// The tags; the result is "*" once the moves have changed since it was
+  /// set (a move made, a new game or a game loaded): a result belongs to the
+  /// moves it was given for.
+  PgnTags Tags() const;
+  /// Replaces all tags; the result is taken to belong to the moves as they
+  /// are now.
+  void SetTags(PgnTags tags);
+  /// Sets one tag (see PgnTags::Set); a result set here belongs to the moves
+  /// as they are now. False, changing nothing, for a name or result PGN does
+  /// not allow.
+  bool SetTag(std::string_view name, std::string_view value);
+  /// Takes one tag away (see PgnTags::Remove).
+  bool RemoveTag(std::string_view name);
+  /// Grows whenever the tags may have changed: set, taken away, reset by a
+  /// new game or a load, or a result outdated by a move.
+  std::uint64_t TagsVersion() const { return lineVersion_ + tagsSet_; }
+
   // ---- Set-up.
   /// Stops thinking and puts the game into its initial state without painting.
   /// Keeps the promotion letter, GameOver and the record's slots; the
-  /// record's end goes back to (1, White).
+  /// record's end goes back to (1, White); counters and tags are those of a
+  /// new game.
   void ResetGame();
   /// ResetGame, then PaintBoard.
   void NewGame();
@@ -213,11 +244,16 @@ class ChessGame {
   /// played on a separate game; only when all are accepted does this game
   /// change: StopThinking, the new game, GameOver cleared, one PaintBoard.
   /// No event is raised and nothing slides; PromotionPiece and the handlers
-  /// stay as they were; thinking is not resumed. Refused, with nothing
-  /// changed and nothing called, when a move is illegal (the repetition rule
-  /// included), lacks or has a needless promotion letter, or would end the
-  /// game beyond move number kLoadableMoveNumbers.
-  std::optional<GameError> LoadGame(const ChessPosition& start, std::span<const ChessMove> moves);
+  /// stay as they were; thinking is not resumed. The repetition rule does not
+  /// refuse a loaded move: records go on after a repetition nobody claimed.
+  /// Play after the load follows the rules from the position shown. The
+  /// counters start from `counters` (the half-move clock of `start`, and the
+  /// move number record move 1 carries); the tags become `tags`, their
+  /// result belonging to the moves loaded. Refused, with nothing changed and
+  /// nothing called, when a move is illegal or lacks or has a needless
+  /// promotion letter.
+  std::optional<GameError> LoadGame(const ChessPosition& start, std::span<const ChessMove> moves,
+                                    MoveCounters counters = {}, PgnTags tags = {});
 
   // ---- Sharing with the engine thread.
   /// Every write of the position (squares, side to move, castling set,
@@ -239,7 +275,7 @@ class ChessGame {
   void TakeEnPassantPawn(Square from, Square to, Square epBefore);
   void LeaveEnPassantSquare(Square from, Square to);
   void MoveCastlingRook(Square from, Square to);
-  void UpdateCastlingSet(Square from);
+  void UpdateCastlingSet(Square from, Square to);
   bool AnnounceCheckOrNoReply(Square from, Square to);
   bool AnnounceNoMatingMaterial();
   void RecordArrival();
@@ -307,6 +343,17 @@ class ChessGame {
   /// False after ResetGame until a move records the end position: the slot of
   /// (1, White) then still belongs to an earlier game.
   bool historyEndRecorded_ = false;
+  /// The counters (see HalfMoveClock, FirstMoveNumber).
+  int halfMoveClock_ = 0;
+  int firstMoveNumber_ = 1;
+  /// Grows with every change of the moves (a move made, a reset, a load);
+  /// the result tag holds while it stays at resultLineVersion_.
+  std::uint64_t lineVersion_ = 0;
+  std::uint64_t resultLineVersion_ = 0;
+  std::uint64_t tagsSet_ = 0;
+  PgnTags tags_;
+  /// Off only on the silent game LoadGame replays on.
+  bool repetitionRuleOn_ = true;
   /// The side to move as the last move, navigation or reset left it. When
   /// Black is to move although play left White to move, the side was switched
   /// by hand and White's turn at this move number was skipped.

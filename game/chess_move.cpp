@@ -3,6 +3,9 @@
 // loads against DoMove itself, so a difference would show there.
 #include "game/chess_move.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/castling.h"
 
 namespace zarbel {
@@ -50,8 +53,19 @@ ChessPosition PositionAfter(const ChessPosition& position, const ChessMove& move
       after.Set(c.rookTo, c.rook);
     }
   }
-  after.castling = CastlingAfterLeaving(position.castling, from);
+  after.castling = CastlingAfterMove(position.castling, from, to);
   return after;
+}
+
+MoveCounters CountersAfter(const ChessPosition& position, const ChessMove& move,
+                           MoveCounters counters) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const char piece = position.At(move.from);
+  const bool resets = piece == 'P' || piece == 'p' || position.At(move.to) != kBlank;
+  counters.halfMoveClock = resets ? 0 : std::min(counters.halfMoveClock, kMost - 1) + 1;
+  if (!position.whiteToMove)
+    counters.fullMoveNumber = std::min(counters.fullMoveNumber, kMost - 1) + 1;
+  return counters;
 }
 
 std::string GameError::Text() const {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/chess_position.h"
 #include <zarbelschach/square.h>
+#include "game/chess_position.h"
 
 namespace zarbel {
 
@@ -32,12 +32,19 @@ bool IsPromotion(const ChessPosition& position, Square from, Square to);
 /// still returns a position but not a meaningful one.
 ChessPosition PositionAfter(const ChessPosition& position, const ChessMove& move);
 
+/// The counters after `move` from `position`: the clock starts again at 0
+/// after a pawn move or a capture and grows by one after any other move; the
+/// move number grows after Black's move. Both stop at the largest int.
+MoveCounters CountersAfter(const ChessPosition& position, const ChessMove& move,
+                           MoveCounters counters);
+
 /// Why a game text or a list of moves was refused. `moveNumber` is 0 when the
 /// fault lies before the moves (a tag, the FEN, an unclosed comment); then
 /// `moveText` is empty too.
 struct GameError {
-  /// The move number of the half-move refused and its side, counted from
-  /// move 1 of the game as the record numbers it.
+  /// The move number of the half-move refused and its side, counted as FEN
+  /// and PGN count them: from the move number of the game's start (1 for a
+  /// game from the initial position, where this is the record's number).
   int moveNumber = 0;
   bool white = true;
   /// The move as the text wrote it (or, for a list of moves, as SAN or

@@ -54,4 +54,14 @@ class ChessPosition {
   std::array<char, 66> cells_;
 };
 
+/// The two counters a FEN carries beside the position: the half-moves since
+/// the last capture or pawn move (the fifty-move rule's clock) and the number
+/// of the move in progress, which grows after each Black move.
+struct MoveCounters {
+  int halfMoveClock = 0;
+  int fullMoveNumber = 1;
+
+  friend bool operator==(const MoveCounters&, const MoveCounters&) = default;
+};
+
 }  // namespace zarbel

@@ -20,6 +20,7 @@ bool ChessGame::DoMove(Square from, Square to) {
   if (!IsLegalMove(from, to)) return false;
   const Square epBefore = position_.enPassant;
   const bool whiteMoved = position_.whiteToMove;
+  const MoveCounters countersAfter = CountersAfter(position_, {from, to, '\0'}, Counters());
 
   // 2. Record the position before the move, with the move played from it.
   RecordMoveFrom(from, to);
@@ -30,6 +31,7 @@ bool ChessGame::DoMove(Square from, Square to) {
   const char captured = PlacePiece(from, to);
 
   // 4. The other side's turn; the record now ends at the new position.
+  halfMoveClock_ = countersAfter.halfMoveClock;
   PassTurn(whiteMoved);
   RaiseEvent(OnLegalMove, sender_, from, to);
   Tell(&GameListener::LegalMove, from, to);
@@ -44,7 +46,7 @@ bool ChessGame::DoMove(Square from, Square to) {
   TakeEnPassantPawn(from, to, epBefore);
   LeaveEnPassantSquare(from, to);
   MoveCastlingRook(from, to);
-  UpdateCastlingSet(from);
+  UpdateCastlingSet(from, to);
 
   // 6. The end of the game: check, mate, stalemate and material on the new
   // squares; then the new position is recorded, and only then can it be a
@@ -103,6 +105,7 @@ char ChessGame::PlacePiece(Square from, Square to) {
 
 void ChessGame::PassTurn(bool whiteMoved) {
   if (!whiteMoved) ++currentMove_;
+  ++lineVersion_;
   WriteSideToMove(!whiteMoved);
   playLeftWhiteToMove_ = position_.whiteToMove;
   SetHistoryEnd(currentMove_, position_.whiteToMove);
@@ -156,9 +159,12 @@ void ChessGame::MoveCastlingRook(Square from, Square to) {
   }
 }
 
-void ChessGame::UpdateCastlingSet(Square from) {
-  if (!IsCastlingHomeSquare(from)) return;
-  WriteCastling(CastlingAfterLeaving(position_.castling, from));
+void ChessGame::UpdateCastlingSet(Square from, Square to) {
+  // Leaving a king's or rook's home square gives up its castlings; a rook
+  // taken on its corner takes its castling along, as the engine's rules have
+  // it: a rook that reaches the corner later never castles.
+  if (!IsCastlingHomeSquare(from) && !IsCastlingHomeSquare(to)) return;
+  WriteCastling(CastlingAfterMove(position_.castling, from, to));
 }
 
 bool ChessGame::AnnounceCheckOrNoReply(Square from, Square to) {

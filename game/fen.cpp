@@ -1,8 +1,10 @@
 #include "game/fen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/castling.h"
+#include "game/rules.h"
 
 namespace zarbel {
 namespace {
@@ -31,6 +33,16 @@ bool IsCounter(std::string_view field) {
     if (c < '0' || c > '9') return false;
   }
   return true;
+}
+
+int CounterValue(std::string_view field) {
+  int value = 0;
+  for (char c : field) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool IsPawn(char c) {
+  return c == 'P' || c == 'p';
 }
 
 std::string BadRank(int row) {
@@ -106,7 +118,7 @@ FenError ParsePlacement(std::string_view placement, ChessPosition& position) {
   return std::nullopt;
 }
 
-FenError ParseFen(std::string_view fen, ChessPosition& position) {
+FenError ParseFen(std::string_view fen, ChessPosition& position, MoveCounters& counters) {
   const std::vector<std::string_view> fields = SplitFields(fen);
   if (fields.size() < 4) return "FEN has too few fields";
   if (fields.size() > 6) return "FEN has too many fields";
@@ -144,15 +156,87 @@ FenError ParseFen(std::string_view fen, ChessPosition& position) {
     result.enPassant = square;
   }
 
+  MoveCounters read;
   for (std::size_t i = 4; i < fields.size(); ++i) {
     if (!IsCounter(fields[i])) return "bad move counter " + QuoteInput(fields[i]);
   }
+  if (fields.size() > 4) read.halfMoveClock = CounterValue(fields[4]);
+  if (fields.size() > 5) read.fullMoveNumber = std::max(CounterValue(fields[5]), 1);
 
   position = result;
+  counters = read;
   return std::nullopt;
 }
 
-std::string ToFen(const ChessPosition& position) {
+FenError ParseFen(std::string_view fen, ChessPosition& position) {
+  MoveCounters ignored;
+  return ParseFen(fen, position, ignored);
+}
+
+FenError ImpossiblePosition(const ChessPosition& position) {
+  const int whiteKings = CountOf(position, 'K');
+  const int blackKings = CountOf(position, 'k');
+  if (whiteKings != 1 || blackKings != 1) {
+    return whiteKings == 0 || blackKings == 0 ? "a king is missing"
+                                              : "more than one king of a colour";
+  }
+  for (int file = 1; file <= 8; ++file) {
+    for (int rank : {1, 8}) {
+      if (IsPawn(position.At(SquareAt(file, rank)))) {
+        return "a pawn stands on " + SquareName(SquareAt(file, rank)) +
+               ", on the first or last rank";
+      }
+    }
+  }
+  for (bool white : {true, false}) {
+    const char* side = white ? "White" : "Black";
+    int pawns = 0;
+    int pieces = 0;
+    for (char c : position.Text()) {
+      if (kPieceLetters.find(c) == std::string_view::npos) continue;
+      if ((c >= 'A' && c <= 'Z') != white) continue;
+      ++pieces;
+      pawns += IsPawn(c);
+    }
+    if (pawns > 8) return std::string(side) + " has more than 8 pawns";
+    if (pieces > 16) return std::string(side) + " has more than 16 pieces";
+  }
+  ChessPosition otherSide = position;
+  otherSide.whiteToMove = !position.whiteToMove;
+  otherSide.enPassant = Square::None;
+  if (SideToMoveInCheck(otherSide)) {
+    return std::string(position.whiteToMove ? "Black" : "White") + " is in check, but it is " +
+           (position.whiteToMove ? "White" : "Black") + " to move";
+  }
+  return std::nullopt;
+}
+
+Square PossibleEnPassant(const ChessPosition& position) {
+  const Square ep = position.enPassant;
+  if (!IsBoardSquare(ep)) return Square::None;
+  // White to move: a Black pawn went from rank 7 over rank 6 to rank 5.
+  const bool white = position.whiteToMove;
+  if (RankOf(ep) != (white ? 6 : 3)) return Square::None;
+  const int file = FileOf(ep);
+  const Square pawnNow = SquareAt(file, white ? 5 : 4);
+  const Square pawnBefore = SquareAt(file, white ? 7 : 2);
+  if (position.At(pawnNow) != (white ? 'p' : 'P')) return Square::None;
+  if (position.At(ep) != kBlank || position.At(pawnBefore) != kBlank) return Square::None;
+  return ep;
+}
+
+FenError ParsePlayableFen(std::string_view fen, ChessPosition& position, MoveCounters& counters) {
+  ChessPosition read;
+  MoveCounters readCounters;
+  if (FenError error = ParseFen(fen, read, readCounters)) return error;
+  if (FenError error = ImpossiblePosition(read)) return error;
+  read.enPassant = PossibleEnPassant(read);
+  position = read;
+  counters = readCounters;
+  return std::nullopt;
+}
+
+std::string ToFen(const ChessPosition& position, const MoveCounters& counters) {
   std::string fen;
   for (int rank = 8; rank >= 1; --rank) {
     int empty = 0;
@@ -178,7 +262,10 @@ std::string ToFen(const ChessPosition& position) {
   fen += castling.empty() ? "-" : castling;
   fen += ' ';
   fen += IsBoardSquare(position.enPassant) ? SquareName(position.enPassant) : "-";
-  fen += " 0 1";
+  fen += ' ';
+  fen += std::to_string(std::max(counters.halfMoveClock, 0));
+  fen += ' ';
+  fen += std::to_string(std::max(counters.fullMoveNumber, 1));
   return fen;
 }
 

@@ -8,14 +8,14 @@ namespace zarbel {
 
 bool ChessGame::IsLegalMove(Square from, Square to) const {
   if (!IsBoardSquare(from) || !IsBoardSquare(to)) return false;
-  if (IsThreefoldRepetition()) return false;
+  if (repetitionRuleOn_ && IsThreefoldRepetition()) return false;
   return zarbel::IsLegalMove(position_, from, to);
 }
 
 bool ChessGame::HasLegalMove() const {
   // The repetition rule does not depend on the move tried, so it is asked
   // once rather than for every candidate.
-  return !IsThreefoldRepetition() && zarbel::HasLegalMove(position_);
+  return !(repetitionRuleOn_ && IsThreefoldRepetition()) && zarbel::HasLegalMove(position_);
 }
 
 bool ChessGame::SideToMoveInCheck() const {

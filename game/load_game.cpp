@@ -2,13 +2,14 @@
 // second, silent game, so that the record comes out exactly as play would
 // write it; only the finished state is moved over, so a refused game leaves
 // this one untouched and an accepted one reaches the board in one repaint.
+#include <algorithm>
+
 #include "game/chess_game.h"
-#include "game/no_op_view.h"
 #include "game/san.h"
+#include "game/no_op_view.h"
 
 namespace zarbel {
 namespace {
-
 
 bool IsPromotionLetter(char c) {
   return c == 'Q' || c == 'R' || c == 'B' || c == 'N' || c == 'q' || c == 'r' || c == 'b' ||
@@ -30,31 +31,32 @@ std::string MoveText(const ChessPosition& position, const ChessMove& move) {
 }  // namespace
 
 std::optional<GameError> ChessGame::LoadGame(const ChessPosition& start,
-                                             std::span<const ChessMove> moves) {
+                                             std::span<const ChessMove> moves,
+                                             MoveCounters counters, PgnTags tags) {
   // 1. A fresh game with the start set up as a program would through the
-  // position properties after NewGame.
+  // position properties after NewGame, with the start's counters. Records
+  // go on after a repetition that nobody claimed, so the replay does not
+  // apply the repetition rule.
   NoOpView silent;
   ChessGame replay(silent, silent, nullptr);
   replay.WritePosition([&start](ChessPosition& p) { p = start; });
+  replay.halfMoveClock_ = std::max(counters.halfMoveClock, 0);
+  replay.firstMoveNumber_ = std::max(counters.fullMoveNumber, 1);
+  replay.repetitionRuleOn_ = false;
 
   // 2. Every move through DoMove, each with its own promotion letter.
   for (const ChessMove& move : moves) {
     const ChessPosition& before = replay.position_;
-    GameError error{replay.currentMove_, before.whiteToMove, MoveText(before, move), ""};
+    GameError error{replay.FullMoveNumber(), before.whiteToMove, MoveText(before, move), ""};
     const bool promotes = IsPromotion(before, move.from, move.to);
-    if (!before.whiteToMove && replay.currentMove_ >= kLoadableMoveNumbers) {
-      error.reason = "the game is longer than the record holds (" +
-                     std::to_string(kLoadableMoveNumbers) + " moves)";
-    } else if (promotes && !IsPromotionLetter(move.promotion)) {
+    if (promotes && !IsPromotionLetter(move.promotion)) {
       error.reason = "a promotion needs a piece (Q, R, B or N)";
     } else if (!promotes && move.promotion != '\0') {
       error.reason = "this move is no promotion";
     } else {
       replay.promotionPiece_ = move.promotion;
       if (replay.DoMove(move.from, move.to)) continue;
-      error.reason = replay.IsThreefoldRepetition()
-                         ? "no move is legal once a position has occurred three times"
-                         : "the move is not legal here";
+      error.reason = "the move is not legal here";
     }
     return error;
   }
@@ -68,6 +70,10 @@ std::optional<GameError> ChessGame::LoadGame(const ChessPosition& start,
   historyLastWhite_ = replay.historyLastWhite_;
   historyEndRecorded_ = replay.historyEndRecorded_;
   playLeftWhiteToMove_ = replay.playLeftWhiteToMove_;
+  halfMoveClock_ = replay.halfMoveClock_;
+  firstMoveNumber_ = replay.firstMoveNumber_;
+  ++lineVersion_;
+  SetTags(std::move(tags));
   gameOver_ = false;
   WritePosition([&replay](ChessPosition& p) { p = replay.position_; });
   RecordChanged();

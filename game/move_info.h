@@ -24,6 +24,9 @@ struct MoveInfo {
   ///@}
   /// The en-passant square in that position.
   Square EpSq = Square::None;
+  /// Half-moves since the last capture or pawn move, in that position (for
+  /// FEN; the game's own rules do not use it).
+  int HalfMoveClock = 0;
 };
 
 }  // namespace zarbel

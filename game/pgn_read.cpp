@@ -1,231 +1,257 @@
-// Reading one game of PGN. A scanner walks the text once: tag pairs first,
-// then the movetext, where everything but moves (numbers, comments,
-// variations, glosses) is passed over. Each move is read on the position
-// the moves before it reached, so the game comes out checked.
-#include <cctype>
-#include <map>
+// Reading PGN: one game, checked move by move on the position the moves
+// before it reached, and the index of a text of many games. Both walk the
+// tokens of pgn_lexer.h, so they agree on where a game ends.
+#include <limits>
 
 #include "game/fen.h"
 #include "game/pgn.h"
+#include "game/pgn_lexer.h"
 #include "game/san.h"
 
 namespace zarbel {
 namespace {
 
-constexpr std::string_view kTokenEnds = " \t\r\n\v\f{}();[]$";
-
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+GameError AtLine(int line, std::string reason) {
+  return {0, true, "", "line " + std::to_string(line) + ": " + std::move(reason)};
 }
 
-bool IsResult(std::string_view token) {
-  return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
-}
-
-// A token as an error shows it: printable characters only, not too long.
-std::string Shown(std::string_view token) {
-  const std::string quoted = QuoteInput(token, 24);
-  return quoted.substr(1, quoted.size() - 2);
+// A tag pair as the reader keeps it: roster tags in their fields, "SetUp"
+// and "FEN" apart, others in order (a repeated name keeps its first place
+// and its last value).
+void KeepTag(PgnTags& tags, std::string& fen, const std::string& name, std::string value) {
+  if (name == "FEN") {
+    fen = std::move(value);
+  } else if (name == "SetUp") {
+    // Follows from the FEN tag.
+  } else if (name == "Event") {
+    tags.event = std::move(value);
+  } else if (name == "Site") {
+    tags.site = std::move(value);
+  } else if (name == "Date") {
+    tags.date = std::move(value);
+  } else if (name == "Round") {
+    tags.round = std::move(value);
+  } else if (name == "White") {
+    tags.white = std::move(value);
+  } else if (name == "Black") {
+    tags.black = std::move(value);
+  } else if (name == "Result") {
+    tags.result = std::move(value);
+  } else {
+    for (PgnTag& tag : tags.others) {
+      if (tag.first == name) {
+        tag.second = std::move(value);
+        return;
+      }
+    }
+    tags.others.emplace_back(name, std::move(value));
+  }
 }
 
 class PgnReader {
  public:
-  explicit PgnReader(std::string_view text) : text_(text) {}
+  PgnReader(std::string_view text, std::size_t begin, int line) : lexer_(text, begin, line) {}
 
   std::optional<GameError> Read(PgnGame& game);
 
  private:
-  std::optional<GameError> ReadTags(PgnTags& tags, std::string& fen);
-  std::optional<GameError> ReadTag(std::string& name, std::string& value);
-  std::optional<GameError> ReadMovetext(PgnGame& game);
-  std::optional<GameError> ReadMove(std::string_view token, PgnGame& game);
-  // Passes over blanks, "%" escape lines and comments; an error for a
-  // comment that is never closed.
-  std::optional<GameError> SkipSpaceAndComments();
-  GameError AtLine(std::string reason) const {
-    return {0, true, "", "line " + std::to_string(line_) + ": " + std::move(reason)};
-  }
-  bool AtEnd() const { return pos_ >= text_.size(); }
-  char Peek() const { return text_[pos_]; }
-  void Advance() {
-    if (text_[pos_] == '\n') ++line_;
-    ++pos_;
+  std::optional<GameError> ReadMove(const PgnToken& token, PgnGame& game);
+  GameError AtToken(const PgnToken& token, std::string reason) const {
+    return {moveNumber_, position_.whiteToMove, ShownText(token.text), std::move(reason)};
   }
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int line_ = 1;
-
-  // Where the moves read so far have led.
+  PgnLexer lexer_;
+  // Where the moves read so far have led, numbered as the text numbers them.
   ChessPosition position_;
   int moveNumber_ = 1;
-  int items_ = 0;                                 // tag pairs and movetext tokens read
-  std::map<std::string, int, std::less<>> seen_;  // squares -> occurrences
 };
 
-std::optional<GameError> PgnReader::SkipSpaceAndComments() {
-  while (!AtEnd()) {
-    const char c = Peek();
-    if (IsSpace(c)) {
-      Advance();
-    } else if (c == '%' && (pos_ == 0 || text_[pos_ - 1] == '\n')) {
-      while (!AtEnd() && Peek() != '\n') Advance();
-    } else if (c == ';') {
-      while (!AtEnd() && Peek() != '\n') Advance();
-    } else if (c == '{') {
-      const int opened = line_;
-      while (!AtEnd() && Peek() != '}') Advance();
-      if (AtEnd())
-        return GameError{0, true, "",
-                         "line " + std::to_string(opened) + ": a comment is never closed"};
-      Advance();
-    } else {
-      break;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<GameError> PgnReader::ReadTag(std::string& name, std::string& value) {
-  // Errors name the line where the tag pair began.
-  const int opened = line_;
-  auto bad = [opened](std::string reason) {
-    return GameError{0, true, "", "line " + std::to_string(opened) + ": " + std::move(reason)};
-  };
-  Advance();  // "["
-  while (!AtEnd() && IsSpace(Peek())) Advance();
-  while (!AtEnd() && (std::isalnum(static_cast<unsigned char>(Peek())) || Peek() == '_')) {
-    name += Peek();
-    Advance();
-  }
-  while (!AtEnd() && IsSpace(Peek())) Advance();
-  if (name.empty() || AtEnd() || Peek() != '"') return bad("a tag pair must be [Name \"value\"]");
-  Advance();
-  while (!AtEnd() && Peek() != '"') {
-    if (Peek() == '\\' && pos_ + 1 < text_.size()) Advance();
-    value += Peek();
-    Advance();
-  }
-  if (AtEnd()) return bad("a tag value is never closed");
-  Advance();
-  while (!AtEnd() && IsSpace(Peek())) Advance();
-  if (AtEnd() || Peek() != ']') return bad("a tag pair must end with ]");
-  Advance();
-  return std::nullopt;
-}
-
-std::optional<GameError> PgnReader::ReadTags(PgnTags& tags, std::string& fen) {
-  const std::map<std::string_view, std::string*> roster = {
-      {"Event", &tags.event},  {"Site", &tags.site},   {"Date", &tags.date},
-      {"Round", &tags.round},  {"White", &tags.white}, {"Black", &tags.black},
-      {"Result", &tags.result}};
-  while (true) {
-    if (auto error = SkipSpaceAndComments()) return error;
-    if (AtEnd() || Peek() != '[') return std::nullopt;
-    std::string name;
-    std::string value;
-    if (auto error = ReadTag(name, value)) return error;
-    ++items_;
-    if (auto it = roster.find(name); it != roster.end()) *it->second = value;
-    if (name == "FEN") fen = value;
-  }
-}
-
-std::optional<GameError> PgnReader::ReadMove(std::string_view token, PgnGame& game) {
-  const bool white = position_.whiteToMove;
-  GameError error{moveNumber_, white, Shown(token), ""};
+std::optional<GameError> PgnReader::ReadMove(const PgnToken& token, PgnGame& game) {
   ChessMove move;
-  if (seen_[std::string(position_.Text())] >= 3) {
-    error.reason = "no move is legal once a position has occurred three times";
-  } else if (!white && moveNumber_ >= kLoadableMoveNumbers) {
-    error.reason = "the game is longer than the record holds (" +
-                   std::to_string(kLoadableMoveNumbers) + " moves)";
-  } else if (SanError bad = ParseSan(position_, token, move)) {
-    error.reason = *bad;
-  } else {
-    game.moves.push_back(move);
-    position_ = PositionAfter(position_, move);
-    ++seen_[std::string(position_.Text())];
-    if (!white) ++moveNumber_;
-    return std::nullopt;
-  }
-  return error;
-}
-
-std::optional<GameError> PgnReader::ReadMovetext(PgnGame& game) {
-  int depth = 0;  // of variations
-  int variationLine = 0;
-  while (true) {
-    if (auto error = SkipSpaceAndComments()) return error;
-    if (AtEnd()) break;
-    const char c = Peek();
-    if (c == '(') {
-      if (depth++ == 0) variationLine = line_;
-      Advance();
-      continue;
-    }
-    if (c == ')') {
-      if (depth-- == 0) return AtLine("')' without '('");
-      Advance();
-      continue;
-    }
-    // A tag pair after the moves belongs to the next game.
-    if (c == '[' && depth == 0) break;
-    const std::size_t begin = pos_;
-    Advance();
-    while (!AtEnd() && kTokenEnds.find(Peek()) == std::string_view::npos) Advance();
-    std::string_view token = text_.substr(begin, pos_ - begin);
-    ++items_;
-    if (depth > 0 || token.front() == '$' || token == "[" || token == "]") continue;
-    if (IsResult(token)) {
-      game.tags.result = std::string(token);
-      break;
-    }
-    // Move numbers ("12", "12.", "12...", glued as in "12.e4") are not
-    // checked: programs number games from a FEN in different ways.
-    std::size_t skip = 0;
-    while (skip < token.size() && token[skip] >= '0' && token[skip] <= '9') ++skip;
-    const std::size_t dots = token.find_first_not_of('.', skip);
-    if (skip > 0 && dots == std::string_view::npos) continue;
-    if (skip > 0 && dots > skip) token.remove_prefix(dots);
-    if (token.find_first_not_of(".!?") == std::string_view::npos) continue;
-    if (auto error = ReadMove(token, game)) return error;
-  }
-  if (depth > 0) {
-    return GameError{0, true, "",
-                     "line " + std::to_string(variationLine) + ": a variation is never closed"};
-  }
+  if (SanError bad = ParseSan(position_, token.move, move)) return AtToken(token, *bad);
+  game.moves.push_back(move);
+  if (!position_.whiteToMove && moveNumber_ < std::numeric_limits<int>::max()) ++moveNumber_;
+  position_ = PositionAfter(position_, move);
   return std::nullopt;
 }
 
 std::optional<GameError> PgnReader::Read(PgnGame& game) {
   std::string fen;
-  if (auto error = ReadTags(game.tags, fen)) return error;
-  if (!fen.empty()) {
-    if (FenError bad = ParseFen(fen, game.start)) return GameError{0, true, "", "FEN tag: " + *bad};
+  bool started = false;   // the movetext has begun
+  bool anything = false;  // a tag pair, a move or a result
+  int depth = 0;          // of variations
+  int variationLine = 0;
+  // The start is known once the tag pairs are over.
+  auto start = [this, &game, &fen, &started]() -> std::optional<GameError> {
+    started = true;
+    if (!fen.empty()) {
+      if (FenError bad = ParsePlayableFen(fen, game.start, game.counters)) {
+        return GameError{0, true, "", "FEN tag: " + *bad};
+      }
+    }
+    position_ = game.start;
+    moveNumber_ = game.counters.fullMoveNumber;
+    return std::nullopt;
+  };
+  for (bool over = false; !over;) {
+    const PgnToken token = lexer_.Next();
+    const bool tag = token.kind == PgnTokenKind::TagPair || token.kind == PgnTokenKind::BadTagPair;
+    // A tag pair after the moves belongs to the next game.
+    if (token.kind == PgnTokenKind::End || (tag && started)) break;
+    switch (token.kind) {
+      case PgnTokenKind::OpenComment:
+        return AtLine(token.line, "a comment is never closed");
+      case PgnTokenKind::BadTagPair:
+        return AtLine(token.line, token.problem);
+      case PgnTokenKind::TagPair:
+        KeepTag(game.tags, fen, token.name, token.value);
+        anything = true;
+        continue;
+      default:
+        break;
+    }
+    if (!started) {
+      if (auto error = start()) return error;
+    }
+    switch (token.kind) {
+      case PgnTokenKind::OpenVariation:
+        if (depth++ == 0) variationLine = token.line;
+        break;
+      case PgnTokenKind::CloseVariation:
+        if (depth-- == 0) return AtLine(token.line, "')' without '('");
+        break;
+      case PgnTokenKind::Bad:
+        return AtToken(token,
+                       "cannot read this token: it is no move, move number, NAG (\"$\" "
+                       "and digits), result or move suffix (! ? !! ?? !? ?!) after a move");
+      case PgnTokenKind::Result:
+        // The result ends the game; one inside a variation is passed over.
+        if (depth > 0) break;
+        game.tags.result = std::string(token.text);
+        anything = true;
+        over = true;
+        break;
+      case PgnTokenKind::Move:
+        // Moves of a variation start from another position; they are not read.
+        if (depth > 0) break;
+        anything = true;
+        if (auto error = ReadMove(token, game)) return error;
+        break;
+      default:
+        // NAGs, and move numbers: those are not checked, as programs number
+        // games from a FEN in different ways.
+        break;
+    }
   }
-  position_ = game.start;
-  seen_[std::string(position_.Text())] = 1;
-  if (auto error = ReadMovetext(game)) return error;
-  if (items_ == 0) return GameError{0, true, "", "there is no game in the text"};
+  if (depth > 0) return AtLine(variationLine, "a variation is never closed");
+  if (!anything) return GameError{0, true, "", "there is no game in the text"};
+  if (!started) return start();
+  return std::nullopt;
+}
+
+std::optional<GameError> ReadUtf8(std::string_view text, std::size_t begin, int line,
+                                  PgnGame& game) {
+  PgnGame read;
+  if (auto error = PgnReader(text, begin, line).Read(read)) return error;
+  game = std::move(read);
+  return std::nullopt;
+}
+
+std::optional<GameError> LoadRead(ChessGame& game, PgnGame read, PgnTags* tags) {
+  PgnTags readTags = read.tags;
+  if (auto error = game.LoadGame(read.start, read.moves, read.counters, std::move(read.tags))) {
+    return error;
+  }
+  if (tags != nullptr) *tags = std::move(readTags);
   return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<GameError> ReadPgn(std::string_view text, PgnGame& game) {
-  PgnGame read;
-  if (auto error = PgnReader(text).Read(read)) return error;
-  game = std::move(read);
-  return std::nullopt;
+  if (IsValidUtf8(text)) return ReadUtf8(text, 0, 1, game);
+  const std::string utf8 = PgnTextAsUtf8(text);
+  return ReadUtf8(utf8, 0, 1, game);
 }
 
 std::optional<GameError> LoadPgn(ChessGame& game, std::string_view text, PgnTags* tags) {
   PgnGame read;
   if (auto error = ReadPgn(text, read)) return error;
-  if (auto error = game.LoadGame(read.start, read.moves)) return error;
-  if (tags != nullptr) *tags = read.tags;
-  return std::nullopt;
+  return LoadRead(game, std::move(read), tags);
+}
+
+// ---- The index of many games.
+
+PgnGames::PgnGames(std::string_view text) : text_(PgnTextAsUtf8(text)) {
+  // One game is open from its first token; it ends before a tag pair that
+  // follows its moves, after its result, or at the end of the text.
+  PgnLexer lexer(text_);
+  bool open = false;
+  bool moves = false;  // the open game has movetext
+  int depth = 0;
+  std::string fen;
+  auto close = [this, &open](std::size_t end) {
+    if (open) games_.back().end = end;
+    open = false;
+  };
+  auto begin = [this, &open, &moves, &depth](const PgnToken& token) {
+    games_.push_back({token.begin, token.begin, token.line, {}});
+    open = true;
+    moves = false;
+    depth = 0;
+  };
+  while (true) {
+    const PgnToken token = lexer.Next();
+    if (token.kind == PgnTokenKind::End || token.kind == PgnTokenKind::OpenComment) {
+      close(text_.size());
+      break;
+    }
+    if (token.kind == PgnTokenKind::TagPair || token.kind == PgnTokenKind::BadTagPair) {
+      if (open && moves) close(token.begin);
+      if (!open) begin(token);
+      if (token.kind == PgnTokenKind::TagPair) {
+        KeepTag(games_.back().tags, fen, token.name, token.value);
+      }
+      continue;
+    }
+    if (!open) begin(token);
+    moves = true;
+    if (token.kind == PgnTokenKind::OpenVariation) ++depth;
+    if (token.kind == PgnTokenKind::CloseVariation && depth > 0) --depth;
+    if (token.kind == PgnTokenKind::Result && depth == 0) {
+      games_.back().tags.result = std::string(token.text);
+      close(lexer.Offset());
+    }
+  }
+}
+
+const PgnTags& PgnGames::Tags(std::size_t index) const {
+  static const PgnTags kNone;
+  return index < games_.size() ? games_[index].tags : kNone;
+}
+
+std::string_view PgnGames::GameText(std::size_t index) const {
+  if (index >= games_.size()) return {};
+  const Entry& entry = games_[index];
+  return std::string_view(text_).substr(entry.begin, entry.end - entry.begin);
+}
+
+std::optional<GameError> PgnGames::Read(std::size_t index, PgnGame& game) const {
+  if (index >= games_.size()) {
+    return GameError{0, true, "",
+                     "there is no game " + std::to_string(index + 1) + " in the text (" +
+                         std::to_string(games_.size()) + " games)"};
+  }
+  // The game is read where it stands in the whole text, so that lines are
+  // counted in it; the reader stops where the index ended the game.
+  const Entry& entry = games_[index];
+  return ReadUtf8(std::string_view(text_).substr(0, entry.end), entry.begin, entry.line, game);
+}
+
+std::optional<GameError> PgnGames::Load(std::size_t index, ChessGame& game, PgnTags* tags) const {
+  PgnGame read;
+  if (auto error = Read(index, read)) return error;
+  return LoadRead(game, std::move(read), tags);
 }
 
 }  // namespace zarbel

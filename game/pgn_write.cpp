@@ -1,4 +1,7 @@
 // Writing one game as PGN, and taking the game out of a ChessGame's record.
+#include <algorithm>
+#include <limits>
+
 #include "game/fen.h"
 #include "game/pgn.h"
 #include "game/rules.h"
@@ -29,19 +32,27 @@ std::string TagLine(std::string_view name, std::string_view value) {
 }
 
 // The positions the game passes through, as far as its moves are legal in
-// turn: positions[k] is the one before moves[k].
+// turn (with a promotion letter SAN can name where one is needed):
+// positions[k] is the one before moves[k]. The SAN of each move only when
+// asked for, as finding it costs more than the rest.
 struct Walk {
   std::vector<ChessPosition> positions;
   std::vector<std::string> sans;
 };
 
-Walk WalkGame(const PgnGame& game) {
+bool PlayableMove(const ChessPosition& position, const ChessMove& move) {
+  if (!IsLegalMove(position, move.from, move.to)) return false;
+  if (!IsPromotion(position, move.from, move.to)) return true;
+  return move.promotion == '\0' ||
+         std::string_view("QRBNqrbn").find(move.promotion) != std::string_view::npos;
+}
+
+Walk WalkGame(const PgnGame& game, bool withSan) {
   Walk walk;
   walk.positions.push_back(game.start);
   for (const ChessMove& move : game.moves) {
-    std::string san = ToSan(walk.positions.back(), move);
-    if (san.empty()) break;
-    walk.sans.push_back(std::move(san));
+    if (!PlayableMove(walk.positions.back(), move)) break;
+    if (withSan) walk.sans.push_back(ToSan(walk.positions.back(), move));
     walk.positions.push_back(PositionAfter(walk.positions.back(), move));
   }
   return walk;
@@ -57,6 +68,11 @@ std::optional<std::string> ResultOfWalk(const Walk& walk) {
   for (const ChessPosition& p : walk.positions) occurrences += p.Text() == last.Text();
   if (occurrences >= 3 || NoMatingMaterial(last)) return "1/2-1/2";
   return std::nullopt;
+}
+
+std::string ResultToWrite(const Walk& walk, const PgnTags& tags) {
+  if (std::optional<std::string> byRules = ResultOfWalk(walk)) return *byRules;
+  return IsResultToken(tags.result) ? tags.result : "*";
 }
 
 void AppendWrapped(std::string& text, std::string& line, const std::string& token) {
@@ -104,35 +120,36 @@ bool FollowingMove(const ChessGame& game, long long index, const ChessPosition& 
 }  // namespace
 
 std::optional<std::string> ResultByRules(const PgnGame& game) {
-  return ResultOfWalk(WalkGame(game));
+  return ResultOfWalk(WalkGame(game, false));
+}
+
+std::string WrittenResult(const PgnGame& game) {
+  return ResultToWrite(WalkGame(game, false), game.tags);
 }
 
 std::string WritePgn(const PgnGame& game) {
-  const Walk walk = WalkGame(game);
-  const PgnTags& tags = game.tags;
-  const std::optional<std::string> byRules = ResultOfWalk(walk);
-  const std::string_view result = byRules                      ? std::string_view(*byRules)
-                                  : IsResultToken(tags.result) ? std::string_view(tags.result)
-                                                               : std::string_view("*");
-
+  const Walk walk = WalkGame(game, true);
+  const std::string result = ResultToWrite(walk, game.tags);
+  PgnTags tags = game.tags;
+  tags.result = result;
+  const std::vector<PgnTag> all = tags.All();
+  const std::size_t rosterSize = all.size() - tags.others.size();
+  // The roster, then where the game starts, then the others in their order.
   std::string text;
-  for (const auto& [name, value] :
-       {std::pair<std::string_view, std::string_view>{"Event", tags.event},
-        {"Site", tags.site},
-        {"Date", tags.date},
-        {"Round", tags.round},
-        {"White", tags.white},
-        {"Black", tags.black},
-        {"Result", result}}) {
-    text += TagLine(name, value);
+  for (std::size_t k = 0; k < rosterSize; ++k) text += TagLine(all[k].first, all[k].second);
+  if (!(game.start == ChessPosition::Initial() && game.counters == MoveCounters{})) {
+    text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(game.start, game.counters));
   }
-  if (!(game.start == ChessPosition::Initial())) {
-    text += TagLine("SetUp", "1") + TagLine("FEN", ToFen(game.start));
+  for (const PgnTag& tag : tags.others) {
+    // A name PGN cannot carry, or one that follows from the start, is left out.
+    if (IsPgnTagName(tag.first) && tag.first != "SetUp" && tag.first != "FEN") {
+      text += TagLine(tag.first, tag.second);
+    }
   }
   text += "\n";
 
   std::string line;
-  int moveNumber = 1;
+  long long moveNumber = game.counters.fullMoveNumber;
   for (std::size_t k = 0; k < walk.sans.size(); ++k) {
     const bool white = walk.positions[k].whiteToMove;
     if (white) AppendWrapped(text, line, std::to_string(moveNumber) + ".");
@@ -140,14 +157,19 @@ std::string WritePgn(const PgnGame& game) {
     AppendWrapped(text, line, walk.sans[k]);
     if (!white) ++moveNumber;
   }
-  AppendWrapped(text, line, std::string(result));
+  AppendWrapped(text, line, result);
   return text + line + "\n";
+}
+
+PgnGame RecordedGame(const ChessGame& game) {
+  return RecordedGame(game, game.Tags());
 }
 
 PgnGame RecordedGame(const ChessGame& game, PgnTags tags) {
   PgnGame out;
   out.tags = std::move(tags);
   out.start = game.CurrentPosition();
+  out.counters = game.Counters();
   // Index of a position in the order of play: (1, White) is 0.
   const long long end = 2LL * (game.HistoryLastMove() - 1) + (game.HistoryLastWhite() ? 0 : 1);
   if (end <= 0) return out;  // no move recorded yet
@@ -159,7 +181,14 @@ PgnGame RecordedGame(const ChessGame& game, PgnTags tags) {
     index = 1;
     if (!SlotPosition(game, 1, position)) return out;
   }
+  auto countersAt = [&game](long long at) {
+    const MoveInfo& slot = game.HistorySlot(static_cast<int>(at / 2 + 1), at % 2 == 0);
+    const long long number = game.FirstMoveNumber() + at / 2;
+    return MoveCounters{slot.HalfMoveClock, static_cast<int>(std::min<long long>(
+                                                number, std::numeric_limits<int>::max()))};
+  };
   out.start = position;
+  out.counters = countersAt(index);
   for (; index < end; ++index) {
     ChessMove move;
     if (FollowingMove(game, index, position, move)) {
@@ -170,6 +199,7 @@ PgnGame RecordedGame(const ChessGame& game, PgnTags tags) {
     // A break: the line that reaches the end starts again after it.
     if (!SlotPosition(game, index + 1, position)) return out;
     out.start = position;
+    out.counters = countersAt(index + 1);
     out.moves.clear();
   }
   return out;

@@ -1,5 +1,6 @@
 // Construction, the position properties and the set-up of a new game.
 #include <algorithm>
+#include <limits>
 
 #include "game/chess_game.h"
 
@@ -42,7 +43,46 @@ void ChessGame::SetInitialState() {
   historyLastWhite_ = true;
   historyEndRecorded_ = false;
   playLeftWhiteToMove_ = true;
+  halfMoveClock_ = 0;
+  firstMoveNumber_ = 1;
+  tags_ = PgnTags{};
+  ++lineVersion_;
   RecordChanged();
+}
+
+int ChessGame::FullMoveNumber() const {
+  // In 64 bits: a game may start at a large move number and go on for long.
+  const long long number = static_cast<long long>(firstMoveNumber_) + currentMove_ - 1;
+  return static_cast<int>(std::clamp<long long>(number, 1, std::numeric_limits<int>::max()));
+}
+
+PgnTags ChessGame::Tags() const {
+  PgnTags tags = tags_;
+  // (Assigned as a count of characters: GCC 12 warns falsely, -Wrestrict,
+  // about assigning the short literal here.)
+  if (resultLineVersion_ != lineVersion_) tags.result.assign(1, '*');
+  return tags;
+}
+
+void ChessGame::SetTags(PgnTags tags) {
+  tags_ = std::move(tags);
+  resultLineVersion_ = lineVersion_;
+  ++tagsSet_;
+}
+
+bool ChessGame::SetTag(std::string_view name, std::string_view value) {
+  // A result set now is for the moves as they are now; the others keep theirs.
+  PgnTags tags = Tags();
+  if (!tags.Set(name, value)) return false;
+  SetTags(std::move(tags));
+  return true;
+}
+
+bool ChessGame::RemoveTag(std::string_view name) {
+  PgnTags tags = Tags();
+  if (!tags.Remove(name)) return false;
+  SetTags(std::move(tags));
+  return true;
 }
 
 std::string ChessGame::Position() const {

@@ -44,6 +44,7 @@ MoveInfo& ChessGame::RecordPositionInSlot(int moveNumber, bool white) {
   slot.Board = Position();
   slot.Castling = position_.castling;
   slot.EpSq = position_.enPassant;
+  slot.HalfMoveClock = halfMoveClock_;
   const std::size_t row = moveNumber < 0 ? 0 : static_cast<std::size_t>(moveNumber);
   boardHashes_[row][white ? 0 : 1] = BoardHash(slot.Board);
   return slot;
@@ -109,6 +110,7 @@ bool ChessGame::GoToMove(int moveNumber, bool white) {
   const MoveInfo& slot = HistorySlot(moveNumber, white);
   const std::string oldText = Position();
   currentMove_ = moveNumber;
+  halfMoveClock_ = slot.HalfMoveClock;
   WritePosition([&slot, white](ChessPosition& p) {
     p.whiteToMove = white;
     p.SetText(slot.Board);

@@ -7,6 +7,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractItemModel>
+#include <QByteArray>
 #include <QColor>
 #include <QQuickItem>
 #include <QRectF>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 #include <memory>
 
 #include <zarbelschach/qt_square.h>
@@ -54,9 +56,14 @@ class ChessBoardItem : public QQuickItem {
   /// the side has not moved, "..." before Black's first move of a game set
   /// up with Black to move).
   Q_PROPERTY(QAbstractItemModel* moves READ moves CONSTANT)
-  /// Why the last loadFen, loadPgn or fen assignment was refused; empty
-  /// after one that worked.
+  /// Why the last loadFen, loadPgn, loadPgnGame or fen assignment was
+  /// refused; empty after one that worked.
   Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
+  /// The game's tags by name, as pgn() writes them (the result is the rules'
+  /// for a game ended on the board). A new game has the seven-tag roster
+  /// with unknown values; a loaded one its own tags. pgnTagNames() gives
+  /// their order; setPgnTag and removePgnTag change them.
+  Q_PROPERTY(QVariantMap pgnTags READ pgnTags NOTIFY pgnTagsChanged)
 
   // ---- The computer.
   Q_PROPERTY(bool computerPlaysWhite READ computerPlaysWhite WRITE setComputerPlaysWhite NOTIFY
@@ -189,6 +196,7 @@ class ChessBoardItem : public QQuickItem {
   int currentMove() const;
   QAbstractItemModel* moves() const;
   QString lastError() const;
+  QVariantMap pgnTags() const;
   bool computerPlaysWhite() const;
   void setComputerPlaysWhite(bool value);
   bool computerPlaysBlack() const;
@@ -299,6 +307,26 @@ class ChessBoardItem : public QQuickItem {
   Q_INVOKABLE bool loadPgn(const QString& text);
   /// Every recorded move in standard algebraic notation.
   Q_INVOKABLE QStringList sanMoves() const;
+  /// The tag names in writing order: the seven-tag roster, then the others.
+  Q_INVOKABLE QStringList pgnTagNames() const;
+  /// The value of a tag; empty for one the game does not have.
+  Q_INVOKABLE QString pgnTag(const QString& name) const;
+  /// Sets a tag; false, changing nothing, for a name PGN does not allow, for
+  /// SetUp and FEN, and for a Result other than 1-0, 0-1, 1/2-1/2 or *. A
+  /// result set here holds until the moves change.
+  Q_INVOKABLE bool setPgnTag(const QString& name, const QString& value);
+  /// Takes a tag beyond the roster away, or gives a roster tag its unknown
+  /// value again; false when there was nothing to take.
+  Q_INVOKABLE bool removePgnTag(const QString& name);
+  /// The number of games in a text of many (a PGN file's).
+  Q_INVOKABLE static int pgnGameCount(const QString& text);
+  /// The tags of every game of the text, one object of name to value per
+  /// game, for a list to choose from. Fast: the moves are not read.
+  Q_INVOKABLE static QVariantList pgnGameTags(const QString& text);
+  /// loadPgn of game `index` (from 0) of a text of many games.
+  Q_INVOKABLE bool loadPgnGame(const QString& text, int index);
+  /// The text of a PGN file's bytes: UTF-8 when valid, else Latin-1.
+  Q_INVOKABLE static QString pgnTextFromBytes(const QByteArray& bytes);
   /// The piece letter on the square ("K", "p", ...); empty for an empty or
   /// no square.
   Q_INVOKABLE QString pieceAt(int square) const;
@@ -321,6 +349,7 @@ class ChessBoardItem : public QQuickItem {
   void whiteToMoveChanged();
   void currentMoveChanged();
   void lastErrorChanged();
+  void pgnTagsChanged();
   void computerPlaysWhiteChanged();
   void computerPlaysBlackChanged();
   void searchDepthChanged();

@@ -81,6 +81,7 @@ void ChessBoardItemPrivate::ConnectSignals() {
   QObject::connect(c, &BoardController::whiteToMoveChanged, i, &ChessBoardItem::whiteToMoveChanged);
   QObject::connect(c, &BoardController::currentMoveChanged, i, &ChessBoardItem::currentMoveChanged);
   QObject::connect(c, &BoardController::lastErrorChanged, i, &ChessBoardItem::lastErrorChanged);
+  QObject::connect(c, &BoardController::pgnTagsChanged, i, &ChessBoardItem::pgnTagsChanged);
   QObject::connect(c, &BoardController::computerPlaysWhiteChanged, i,
                    &ChessBoardItem::computerPlaysWhiteChanged);
   QObject::connect(c, &BoardController::computerPlaysBlackChanged, i,
@@ -163,6 +164,10 @@ QAbstractItemModel* ChessBoardItem::moves() const {
 
 QString ChessBoardItem::lastError() const {
   return d->controller.LastError();
+}
+
+QVariantMap ChessBoardItem::pgnTags() const {
+  return PgnTagMapOf(d->game);
 }
 
 // ---- The computer.
@@ -501,6 +506,46 @@ bool ChessBoardItem::loadPgn(const QString& text) {
 
 QStringList ChessBoardItem::sanMoves() const {
   return SanMovesOf(d->game);
+}
+
+QStringList ChessBoardItem::pgnTagNames() const {
+  return PgnTagNamesOf(d->game);
+}
+
+QString ChessBoardItem::pgnTag(const QString& name) const {
+  return PgnTagOf(d->game, name);
+}
+
+bool ChessBoardItem::setPgnTag(const QString& name, const QString& value) {
+  return d->controller.SetPgnTag(name, value);
+}
+
+bool ChessBoardItem::removePgnTag(const QString& name) {
+  return d->controller.RemovePgnTag(name);
+}
+
+int ChessBoardItem::pgnGameCount(const QString& text) {
+  return PgnGameCountOf(text);
+}
+
+QVariantList ChessBoardItem::pgnGameTags(const QString& text) {
+  QVariantList list;
+  for (const QVariantMap& tags : PgnGameTagsOf(text)) list.append(tags);
+  return list;
+}
+
+bool ChessBoardItem::loadPgnGame(const QString& text, int index) {
+  d->FinishGlide();
+  d->CancelDrag();
+  QString error;
+  const bool done = d->controller.LoadPgnGame(text, index, &error);
+  if (done) d->ResumeThinking();
+  d->controller.SetLastError(error);
+  return done;
+}
+
+QString ChessBoardItem::pgnTextFromBytes(const QByteArray& bytes) {
+  return PgnTextFromBytes(bytes);
 }
 
 QString ChessBoardItem::pieceAt(int square) const {

@@ -133,6 +133,24 @@ bool BoardController::LoadPgn(const QString& text, QString* error) {
   return done;
 }
 
+bool BoardController::LoadPgnGame(const QString& text, int index, QString* error) {
+  const bool done = LoadPgnGameInto(game_, text, index, error);
+  NotifyChanges();
+  return done;
+}
+
+bool BoardController::SetPgnTag(const QString& name, const QString& value) {
+  const bool done = SetPgnTagOf(game_, name, value);
+  NotifyChanges();
+  return done;
+}
+
+bool BoardController::RemovePgnTag(const QString& name) {
+  const bool done = RemovePgnTagOf(game_, name);
+  NotifyChanges();
+  return done;
+}
+
 void BoardController::ReportIllegalMove(Square from) {
   if (game_.OnIllegalMove) game_.OnIllegalMove(sender_, from);
   Q_EMIT illegalMove(square_.square = from);
@@ -222,7 +240,7 @@ void BoardController::UpdateMoves() {
   const qsizetype shown =
       2LL * (game_.CurrentMove() - 1) + (game_.WhiteToMove() ? 0 : 1) - (blackStarts ? 1 : 0);
   if (shown >= 0 && shown < line.size()) line.resize(shown);
-  moves_.SetMoves(line, 1, blackStarts);
+  moves_.SetMoves(line, game_.FirstMoveNumber(), blackStarts);
 }
 
 // ---- Notifications.
@@ -245,6 +263,7 @@ void BoardController::WatchGameAndEngine() {
   Watch([this] { return engine_.ThinkingPriority(); },
         [this](TThreadPriority) { Q_EMIT thinkingPriorityChanged(); });
   Watch([this] { return animateMoves_; }, [this](bool v) { Q_EMIT animateMovesChanged(v); });
+  Watch([this] { return game_.TagsVersion(); }, [this](std::uint64_t) { Q_EMIT pgnTagsChanged(); });
   Watch([this] { return lastError_; }, [this](const QString&) { Q_EMIT lastErrorChanged(); });
 }
 

@@ -132,6 +132,11 @@ class BoardController final : public QObject,
   /// changed and the reason in `error`, for text that cannot be read.
   bool LoadFen(const QString& text, QString* error);
   bool LoadPgn(const QString& text, QString* error);
+  /// Game `index` (from 0) of a text of many games, as LoadPgn.
+  bool LoadPgnGame(const QString& text, int index, QString* error);
+  /// Sets or removes one of the game's tags (see game_text.h).
+  bool SetPgnTag(const QString& name, const QString& value);
+  bool RemovePgnTag(const QString& name);
   /// The drag of a piece from `from` ended without a move: raises the
   /// game's OnIllegalMove, then illegalMove.
   void ReportIllegalMove(Square from);
@@ -196,6 +201,8 @@ class BoardController final : public QObject,
   void thinkingChanged(bool searching);
   void thinkingPriorityChanged();
   void animateMovesChanged(bool value);
+  /// A tag of the game was set, removed, or came with a loaded game.
+  void pgnTagsChanged();
   void lastErrorChanged();
 
  private:

@@ -37,4 +37,39 @@ QStringList TChessBrd::sanMoves() const {
   return SanMovesOf(d->game);
 }
 
+QStringList TChessBrd::pgnTagNames() const {
+  return PgnTagNamesOf(d->game);
+}
+
+QString TChessBrd::pgnTag(const QString& name) const {
+  return PgnTagOf(d->game, name);
+}
+
+bool TChessBrd::setPgnTag(const QString& name, const QString& value) {
+  return d->controller.SetPgnTag(name, value);
+}
+
+bool TChessBrd::removePgnTag(const QString& name) {
+  return d->controller.RemovePgnTag(name);
+}
+
+int TChessBrd::pgnGameCount(const QString& text) {
+  return PgnGameCountOf(text);
+}
+
+QList<QVariantMap> TChessBrd::pgnGameTags(const QString& text) {
+  return PgnGameTagsOf(text);
+}
+
+bool TChessBrd::loadPgnGame(const QString& text, int index, QString* error) {
+  if (!d->controller.LoadPgnGame(text, index, error)) return false;
+  ResumeThinking();
+  d->NotifyChanges();
+  return true;
+}
+
+QString TChessBrd::pgnTextFromBytes(const QByteArray& bytes) {
+  return PgnTextFromBytes(bytes);
+}
+
 }  // namespace zarbel

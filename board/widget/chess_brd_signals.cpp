@@ -43,6 +43,7 @@ void TChessBrdPrivate::ConnectSignals() {
   QObject::connect(c, &BoardController::thinkingPriorityChanged, b,
                    &TChessBrd::thinkingPriorityChanged);
   QObject::connect(c, &BoardController::animateMovesChanged, b, &TChessBrd::animateMovesChanged);
+  QObject::connect(c, &BoardController::pgnTagsChanged, b, &TChessBrd::pgnTagsChanged);
 
   // ---- The widget's own properties.
   // A picture counts as changed when another one was given; comparing their

@@ -1,6 +1,9 @@
 // Feeds the FEN reader any text. It must never crash; text it refuses leaves
 // the position as it was; text it reads must come back from the writer as a
 // FEN that reads to the same position and is written the same way again.
+// The reader for games to be played (counters kept, impossible positions
+// refused) must keep the same promises, and what it accepts must be a
+// position that can arise.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -32,6 +35,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!ParseFen(written, again));
     Require(again == position);
     Require(ToFen(again) == written);
+  }
+
+  ChessPosition playable = before;
+  MoveCounters counters{7, 9};
+  if (FenError error = ParsePlayableFen(text, playable, counters)) {
+    Require(playable == before);
+    Require(counters == (MoveCounters{7, 9}));
+    Require(!error->empty());
+  } else {
+    Require(!ImpossiblePosition(playable));
+    Require(PossibleEnPassant(playable) == playable.enPassant);
+    Require(counters.halfMoveClock >= 0 && counters.fullMoveNumber >= 1);
+    const std::string written = ToFen(playable, counters);
+    ChessPosition again;
+    MoveCounters countersAgain;
+    Require(!ParsePlayableFen(written, again, countersAgain));
+    Require(again == playable && countersAgain == counters);
+    Require(ToFen(again, countersAgain) == written);
   }
 
   ChessPosition placed = before;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFlags>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -738,32 +740,74 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
 
   // ---- The game in and out, in the forms other chess programs read.
   /// The position as FEN: squares, side to move, castlings, en-passant
-  /// square, then "0" and the move number.
+  /// square (after every two-square advance), the half-move clock and the
+  /// move number (the record's move number, counted on from the move number
+  /// of the FEN or PGN the game was loaded from).
   QString fen() const;
   /// Starts a game from a position in FEN, as NewGame does from the initial
   /// one: the record is emptied, the board repainted, and the engine moves if
-  /// it is its turn. A text that is no valid FEN changes nothing; use loadFen
-  /// to learn why.
+  /// it is its turn. A text that is no valid FEN, or a position that cannot
+  /// arise in a game, changes nothing; use loadFen to learn why.
   void setFen(const QString& text);
   /// setFen that reports: false, with nothing changed and the reason in
-  /// `error` (when given), for a text that is no valid FEN.
+  /// `error` (when given), for a text that is no valid FEN or a position
+  /// that cannot arise in a game: not exactly one king of each colour, the
+  /// side not to move in check, a pawn on the first or last rank, more than
+  /// 8 pawns or 16 pieces of a side. Castling rights whose king or rook is
+  /// not on its square, and an en-passant square that no two-square advance
+  /// can have made, are dropped. The counters are kept; the tags become
+  /// those of a new game.
   bool loadFen(const QString& text, QString* error = nullptr);
-  /// The game as PGN: the seven tag roster (with SetUp and FEN when the game
-  /// did not start from the initial position), the moves in standard
-  /// algebraic notation with move numbers, and the result; lines of at most
-  /// 80 characters.
+  /// The game as PGN: the seven tag roster and the game's other tags (with
+  /// SetUp and FEN when the game did not start from the initial position),
+  /// the moves in standard algebraic notation with move numbers, and the
+  /// result (the rules' for a game ended on the board, else the Result tag's
+  /// while the moves are those it was given for); lines of at most 80
+  /// characters.
   QString pgn() const;
-  /// Replaces the game with the one game in `text` (PGN or bare movetext),
-  /// without a sound or move event per move: the record equals the one the
-  /// same moves played one by one would leave, the board shows the end of
-  /// it, and one positionChanged() tells of it. False, with nothing changed
-  /// and the reason in `error` (the move number and the move's text where a
-  /// move is at fault), for a text that cannot be read, an illegal or
-  /// ambiguous move, or a game longer than the record holds.
+  /// Replaces the game with the first game in `text` (PGN or bare
+  /// movetext), with its tags and result, without a sound or move event per
+  /// move: the record equals the one the same moves played one by one would
+  /// leave, the board shows the end of it, and one positionChanged() tells
+  /// of it. A record that goes on after a threefold repetition loads; play
+  /// then follows the rules from the position shown. False, with nothing
+  /// changed and the reason in `error` (the move number and the token where
+  /// a move or token is at fault), for a text that cannot be read, an
+  /// illegal or ambiguous move, or a token that is no PGN.
   bool loadPgn(const QString& text, QString* error = nullptr);
   /// The recorded moves up to the shown position in standard algebraic
   /// notation ("e4", "Nf3", "O-O", "exd8=Q+").
   QStringList sanMoves() const;
+
+  // ---- The game's tags, as pgn() writes them. A new game has the seven-tag
+  // roster with unknown values ("?", "????.??.??", "*"); a loaded one its
+  // own tags, in order. pgnTagsChanged() tells of changes.
+  /// The names in writing order: the roster, then the others.
+  QStringList pgnTagNames() const;
+  /// The value of a tag; empty for one the game does not have. "Result" is
+  /// the result pgn() writes.
+  QString pgnTag(const QString& name) const;
+  /// Sets a tag (adding it after the others when new). False, changing
+  /// nothing, for a name PGN does not allow (letters, digits and "_",
+  /// beginning with a letter or digit), for SetUp and FEN (they follow from
+  /// the game), and for a Result other than "1-0", "0-1", "1/2-1/2" or "*".
+  /// A result set here holds until the moves change.
+  bool setPgnTag(const QString& name, const QString& value);
+  /// Takes a tag beyond the roster away, or gives a roster tag its unknown
+  /// value again. False when there was nothing to take.
+  bool removePgnTag(const QString& name);
+
+  // ---- Texts of many games, as PGN files hold them.
+  /// The number of games in `text`.
+  static int pgnGameCount(const QString& text);
+  /// The tags of every game in `text`, one map of name to value per game,
+  /// for a list to choose from. Fast: the moves are not read.
+  static QList<QVariantMap> pgnGameTags(const QString& text);
+  /// loadPgn of game `index` (counted from 0) of `text`.
+  bool loadPgnGame(const QString& text, int index, QString* error = nullptr);
+  /// The text of a PGN file's bytes: UTF-8 when they are valid UTF-8, else
+  /// Latin-1.
+  static QString pgnTextFromBytes(const QByteArray& bytes);
 
   // ---- Mouse input and dragging.
   /// The square where the last drag began; kept after the drag.
@@ -878,6 +922,9 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void enabledChanged(bool value);
   void visibleChanged(bool value);
   void fenChanged(const QString& fen);
+  /// The game's tags may have changed: set, taken away, loaded, reset by a
+  /// new game, or the result changed by a move.
+  void pgnTagsChanged();
   ///@}
 
  protected:

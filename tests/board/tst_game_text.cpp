@@ -166,6 +166,215 @@ class GameTextTest : public QObject {
     QVERIFY(Snapshot(board) == before);
     QCOMPARE(positionSpy.count(), 0);
   }
+
+  // ---- The chess texts as other programs write and read them.
+
+  void aRookTakenOnItsCornerTakesItsCastling() {
+    TChessBrd board;
+    QString error;
+    QVERIFY2(board.loadPgn(QStringLiteral("1. b3 e6 2. g3 b5 3. Bg2 Nf6 4. Bxa8 *"), &error),
+             qPrintable(error));
+    QCOMPARE(board.fen().section(QLatin1Char(' '), 2, 2), QStringLiteral("KQk"));
+    QCOMPARE(board.CastlingAllowed(),
+             CastleSet({CanStillCastle::WhiteKingSide, CanStillCastle::WhiteQueenSide,
+                        CanStillCastle::BlackKingSide}));
+    const QString start = QStringLiteral("[FEN \"r3k3/8/8/8/8/8/r5B1/4K3 w q - 0 1\"]\n");
+    QVERIFY(!board.loadPgn(start + QStringLiteral("1. Bxa8 Rxa8 2. Kf2 O-O-O *"), &error));
+    QVERIFY2(error.contains(QStringLiteral("O-O-O")), qPrintable(error));
+    QVERIFY(board.loadPgn(start + QStringLiteral("1. Bxa8 Rxa8 2. Kf2 *")));
+    QVERIFY(!board.MakeMove(Square::E8, Square::C8));
+    QCOMPARE(board.Position().at(SquareNumber(Square::E8) - 1), QLatin1Char('k'));
+  }
+
+  void impossiblePositions_data() {
+    QTest::addColumn<QString>("fen");
+    QTest::addColumn<QString>("result");  // the reason, or the FEN read
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("side not to move in check") << QStringLiteral("4k3/8/8/8/8/8/4R3/4K3 w - - 0 1")
+                                               << QStringLiteral("Black is in check") << true;
+    QTest::newRow("pawn on the first rank")
+        << QStringLiteral("4k3/8/8/8/8/8/8/P3K3 w - - 0 1") << QStringLiteral("a1") << true;
+    QTest::newRow("pawn on the last rank")
+        << QStringLiteral("P3k3/8/8/8/8/8/8/4K3 w - - 0 1") << QStringLiteral("a8") << true;
+    QTest::newRow("nine pawns") << QStringLiteral("4k3/pppppppp/p7/8/8/8/8/4K3 w - - 0 1")
+                                << QStringLiteral("more than 8 pawns") << true;
+    QTest::newRow("seventeen pieces")
+        << QStringLiteral("4k3/8/8/8/8/BBBBBBBB/NNNNNNNN/4K3 w - - 0 1")
+        << QStringLiteral("more than 16 pieces") << true;
+    QTest::newRow("two kings") << QStringLiteral("4k3/8/8/8/8/8/8/2K1K3 w - - 0 1")
+                               << QStringLiteral("more than one king") << true;
+    QTest::newRow("castling without its rook")
+        << QStringLiteral("r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 1")
+        << QStringLiteral("r3k3/8/8/8/8/8/8/4K2R w Kq - 0 1") << false;
+    QTest::newRow("en passant without a double step")
+        << QStringLiteral("4k3/8/8/8/3p4/8/8/4K3 b - d3 0 1")
+        << QStringLiteral("4k3/8/8/8/3p4/8/8/4K3 b - - 0 1") << false;
+  }
+
+  void impossiblePositions() {
+    QFETCH(QString, fen);
+    QFETCH(QString, result);
+    QFETCH(bool, refused);
+    TChessBrd board;
+    QVERIFY(board.MakeMove(Square::E2, Square::E4));
+    const QString before = board.fen();
+    QString error;
+    QCOMPARE(board.loadFen(fen, &error), !refused);
+    if (refused) {
+      QVERIFY2(error.contains(result), qPrintable(error));
+      QCOMPARE(board.fen(), before);
+    } else {
+      QCOMPARE(board.fen(), result);
+    }
+  }
+
+  void countersGoOnThroughMovesTakeBacksAndPgn() {
+    TChessBrd board;
+    const QString start = QStringLiteral("r3k2r/8/8/8/8/8/8/R3K2R b KQ - 5 37");
+    QVERIFY(board.loadFen(start));
+    QCOMPARE(board.fen(), start);
+    QVERIFY(board.MakeMove(Square::E8, Square::D8));
+    QCOMPARE(board.fen(), QStringLiteral("r2k3r/8/8/8/8/8/8/R3K2R w KQ - 6 38"));
+    QVERIFY(board.MakeMove(Square::E1, Square::G1));
+    QCOMPARE(board.fen(), QStringLiteral("r2k3r/8/8/8/8/8/8/R4RK1 b - - 7 38"));
+    QVERIFY(board.TakeBackMove());
+    QVERIFY(board.TakeBackMove());
+    QCOMPARE(board.fen(), start);
+    const QString pgn = board.pgn();
+    QVERIFY2(pgn.contains(QStringLiteral("[FEN \"") + start + QStringLiteral("\"]")),
+             qPrintable(pgn));
+    QVERIFY2(pgn.contains(QStringLiteral("\n37... Kd8 38. O-O *\n")), qPrintable(pgn));
+    TChessBrd again;
+    QVERIFY(again.loadPgn(pgn));
+    QCOMPARE(again.pgn(), pgn);
+    QCOMPARE(again.fen(), QStringLiteral("r2k3r/8/8/8/8/8/8/R4RK1 b - - 7 38"));
+  }
+
+  void tagsAndResultsAreKept() {
+    TChessBrd board;
+    QCOMPARE(board.pgnTagNames(),
+             (QStringList{QStringLiteral("Event"), QStringLiteral("Site"), QStringLiteral("Date"),
+                          QStringLiteral("Round"), QStringLiteral("White"), QStringLiteral("Black"),
+                          QStringLiteral("Result")}));
+    QCOMPARE(board.pgnTag(QStringLiteral("Date")), QStringLiteral("????.??.??"));
+    QSignalSpy tagsSpy(&board, &TChessBrd::pgnTagsChanged);
+    const QString text = QStringLiteral(
+        "[Event \"Blitz\"]\n[Site \"Z\u00fcrich\"]\n[Date \"2024.05.17\"]\n[Round \"-\"]\n"
+        "[White \"J\u00f6rg\"]\n[Black \"\u00c5se\"]\n[Result \"0-1\"]\n"
+        "[TimeControl \"180+2\"]\n[WhiteElo \"1712\"]\n\n"
+        "1. e4 {[%clk 0:03:00]} e5 {[%clk 0:03:00] [%cal Ge2e4]} 2. Nf3 0-1\n");
+    QString error;
+    QVERIFY2(board.loadPgn(text, &error), qPrintable(error));
+    QCOMPARE(tagsSpy.count(), 1);
+    QCOMPARE(board.pgnTagNames().mid(7),
+             (QStringList{QStringLiteral("TimeControl"), QStringLiteral("WhiteElo")}));
+    QCOMPARE(board.pgnTag(QStringLiteral("Site")), QStringLiteral("Z\u00fcrich"));
+    QCOMPARE(board.pgnTag(QStringLiteral("Result")), QStringLiteral("0-1"));
+    QCOMPARE(board.pgnTag(QStringLiteral("Annotator")), QString());
+    const QString written = board.pgn();
+    QVERIFY2(written.startsWith(QStringLiteral("[Event \"Blitz\"]\n[Site \"Z\u00fcrich\"]")),
+             qPrintable(written));
+    QVERIFY2(written.contains(QStringLiteral("[TimeControl \"180+2\"]\n[WhiteElo \"1712\"]\n\n"
+                                             "1. e4 e5 2. Nf3 0-1\n")),
+             qPrintable(written));
+    TChessBrd again;
+    QVERIFY(again.loadPgn(written));
+    QCOMPARE(again.pgn(), written);
+
+    // A move changes the game: the result no longer holds.
+    QVERIFY(board.MakeMove(Square::B8, Square::C6));
+    QCOMPARE(board.pgnTag(QStringLiteral("Result")), QStringLiteral("*"));
+    QVERIFY(tagsSpy.count() >= 2);
+    // Set by the program.
+    const int told = tagsSpy.count();
+    QVERIFY(board.setPgnTag(QStringLiteral("Result"), QStringLiteral("1/2-1/2")));
+    QVERIFY(board.setPgnTag(QStringLiteral("Annotator"), QStringLiteral("Zarbel")));
+    QVERIFY(!board.setPgnTag(QStringLiteral("Result"), QStringLiteral("remis")));
+    QVERIFY(!board.setPgnTag(QStringLiteral("FEN"), QStringLiteral("8/8/8/8/8/8/8/8 w - - 0 1")));
+    QVERIFY(!board.setPgnTag(QStringLiteral("Two words"), QStringLiteral("x")));
+    QVERIFY(board.removePgnTag(QStringLiteral("WhiteElo")));
+    QCOMPARE(tagsSpy.count(), told + 3);
+    QVERIFY(
+        board.pgn().contains(QStringLiteral("[TimeControl \"180+2\"]\n[Annotator \"Zarbel\"]\n")));
+    QVERIFY(board.pgn().endsWith(QStringLiteral("2. Nf3 Nc6 1/2-1/2\n")));
+    board.NewGame();
+    QCOMPARE(board.pgnTag(QStringLiteral("Event")), QStringLiteral("?"));
+    QCOMPARE(board.pgnTagNames().size(), 7);
+  }
+
+  void garbageIsRefusedByItsToken_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("dollar and letters") << QStringLiteral("$xyz") << QStringLiteral("$xyz");
+    QTest::newRow("nag of letters") << QStringLiteral("1. e4 $x e5 *") << QStringLiteral("... $x");
+    QTest::newRow("lone mark") << QStringLiteral("1. e4 ? e5 *") << QStringLiteral("... ?:");
+    QTest::newRow("euro") << QStringLiteral("1. e4 \u20ac e5 *") << QStringLiteral("\u20ac");
+    QTest::newRow("three marks") << QStringLiteral("1. e4!!! e5 *") << QStringLiteral("e4!!!");
+  }
+
+  void garbageIsRefusedByItsToken() {
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    TChessBrd board;
+    QVERIFY(board.MakeMove(Square::D2, Square::D4));
+    const QString before = board.pgn();
+    QString error;
+    QVERIFY(!board.loadPgn(text, &error));
+    QVERIFY2(error.contains(named), qPrintable(error));
+    QCOMPARE(board.pgn(), before);
+  }
+
+  void aTextOfManyGames() {
+    const QByteArray latin1(
+        "[Event \"Eins\"]\n[White \"M\xfcller\"]\n\n1. e4 e5 1-0\n\n"
+        "[Event \"Zwei\"]\n\n1. d4 d5 2. c4 1/2-1/2\n\n"
+        "[Event \"Drei\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 60\"]\n\n60. e4 *\n");
+    const QString text = TChessBrd::pgnTextFromBytes(latin1);
+    QVERIFY(text.contains(QStringLiteral("M\u00fcller")));
+    QCOMPARE(TChessBrd::pgnGameCount(text), 3);
+    const QList<QVariantMap> list = TChessBrd::pgnGameTags(text);
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).value(QStringLiteral("White")).toString(), QStringLiteral("M\u00fcller"));
+    QCOMPARE(list.at(1).value(QStringLiteral("Result")).toString(), QStringLiteral("1/2-1/2"));
+    QCOMPARE(list.at(2).value(QStringLiteral("Event")).toString(), QStringLiteral("Drei"));
+
+    TChessBrd board;
+    QSignalSpy positionSpy(&board, &TChessBrd::positionChanged);
+    QString error;
+    QVERIFY2(board.loadPgnGame(text, 2, &error), qPrintable(error));
+    QCOMPARE(board.fen(), QStringLiteral("4k3/8/8/8/4P3/8/8/4K3 b - e3 0 60"));
+    QCOMPARE(board.pgnTag(QStringLiteral("Event")), QStringLiteral("Drei"));
+    QCOMPARE(positionSpy.count(), 1);
+    QVERIFY(board.loadPgnGame(text, 1));
+    QCOMPARE(board.sanMoves(),
+             (QStringList{QStringLiteral("d4"), QStringLiteral("d5"), QStringLiteral("c4")}));
+    QCOMPARE(board.pgnTag(QStringLiteral("Result")), QStringLiteral("1/2-1/2"));
+    QVERIFY(!board.loadPgnGame(text, 3, &error));
+    QVERIFY2(error.contains(QStringLiteral("3 games")), qPrintable(error));
+    QVERIFY(!board.loadPgnGame(text, -1));
+    QCOMPARE(board.sanMoves().size(), 3);
+  }
+
+  void longAndRepeatingRecordsLoad() {
+    // Knights out and back for 300 moves: the squares repeat many times
+    // over, and the record goes on past move 256; it loads all the same.
+    QString text;
+    for (int n = 1; n <= 300; ++n) {
+      text += QString::number(n) +
+              (n % 2 ? QStringLiteral(". Nf3 Nf6 ") : QStringLiteral(". Ng1 Ng8 "));
+    }
+    text += QStringLiteral("301. e4 *");
+    TChessBrd board;
+    QString error;
+    QVERIFY2(board.loadPgn(text, &error), qPrintable(error));
+    QCOMPARE(board.CurrentMove(), 301);
+    QVERIFY(!board.WhiteToMove());
+    QCOMPARE(board.sanMoves().size(), 601);
+    QVERIFY(board.pgn().contains(QStringLiteral("300. Ng1 Ng8 301. e4 *")));
+    // Play goes on from the position shown.
+    QVERIFY(board.MakeMove(Square::E7, Square::E5));
+    QCOMPARE(board.CurrentMove(), 302);
+  }
 };
 
 QTEST_MAIN(GameTextTest)

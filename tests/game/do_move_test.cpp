@@ -256,11 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
         CastlingSetRow{"RookA8", false, A8, A7, {WhiteKingSide, WhiteQueenSide, BlackKingSide}},
         CastlingSetRow{"KingE8", false, E8, D7, {WhiteKingSide, WhiteQueenSide}},
         CastlingSetRow{"RookH8", false, H8, H7, {WhiteKingSide, WhiteQueenSide, BlackQueenSide}},
-        CastlingSetRow{"CaptureOnH1KeepsWhiteKingSide",
-                       false,
-                       H8,
-                       H1,
-                       {WhiteKingSide, WhiteQueenSide, BlackQueenSide}}),
+        // A rook taken on its corner takes its castling along (the rook
+        // leaving h8 gives up Black's king side as well).
+        CastlingSetRow{
+            "CaptureOnH1CancelsWhiteKingSide", false, H8, H1, {WhiteQueenSide, BlackQueenSide}},
+        CastlingSetRow{
+            "CaptureOnA8CancelsBlackQueenSide", true, A1, A8, {WhiteKingSide, BlackKingSide}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedRow {

@@ -118,13 +118,6 @@ TEST_F(GameTest, RefusedLoadChangesNothingAndCallsNothing) {
       {"NoPieceNamed", promotion, {{E7, E8}}, 1, true, "e7e8", "needs a piece"},
       {"KingIsNoPromotion", promotion, {{E7, E8, 'K'}}, 1, true, "e7e8K", "needs a piece"},
       {"NeedlessPiece", initial, {{E2, E4, 'Q'}}, 1, true, "e4", "no promotion"},
-      {"Repetition",
-       initial,
-       {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}, {G1, F3}},
-       5,
-       true,
-       "Nf3",
-       "three times"},
   };
   Play({{D2, D4}, {D7, D5}});
   const ChessPosition before = game.CurrentPosition();
@@ -146,26 +139,26 @@ TEST_F(GameTest, RefusedLoadChangesNothingAndCallsNothing) {
   }
 }
 
-TEST_F(GameTest, RecordHoldsAGameUpToMove256) {
-  // A long game without repetition: 511 half-moves end at (256, Black), the
-  // last position the record is laid out for; one more is refused.
-  const LongGame longGame = PlayLongGame(512, 7);
-  ASSERT_EQ(longGame.moves.size(), 512u);
+TEST_F(GameTest, RecordGrowsPastMove256ForALoadedGame) {
+  // A long game without repetition: 1024 half-moves end at (513, White);
+  // the record grows as it does in play, and every position is there.
+  const LongGame longGame = PlayLongGame(1024, 7);
+  ASSERT_EQ(longGame.moves.size(), 1024u);
   std::vector<ChessMove> moves;
   for (auto [from, to] : longGame.moves) moves.push_back({from, to});
 
-  const auto tooLong = game.LoadGame(ChessPosition::Initial(), moves);
-  ASSERT_TRUE(tooLong.has_value());
-  EXPECT_EQ(tooLong->moveNumber, 256);
-  EXPECT_FALSE(tooLong->white);
-  EXPECT_NE(tooLong->Text().find("longer than the record holds"), std::string::npos);
-  EXPECT_EQ(game.Position(), std::string(kInitialPosition));
-
-  moves.pop_back();
   ASSERT_EQ(game.LoadGame(ChessPosition::Initial(), moves), std::nullopt);
-  EXPECT_EQ(game.HistoryLastMove(), 256);
-  EXPECT_FALSE(game.HistoryLastWhite());
-  EXPECT_EQ(game.Position(), longGame.positions[511]);
+  EXPECT_EQ(game.HistoryLastMove(), 513);
+  EXPECT_TRUE(game.HistoryLastWhite());
+  EXPECT_EQ(game.Position(), longGame.positions[1024]);
+  EXPECT_EQ(MoveList().size(), 1024u);
+  ASSERT_TRUE(game.GoToMove(300, false));
+  EXPECT_EQ(game.Position(), longGame.positions[599]);
+
+  // A game under 256 moves keeps the record's first size.
+  moves.resize(100);
+  ASSERT_EQ(game.LoadGame(ChessPosition::Initial(), moves), std::nullopt);
+  EXPECT_EQ(game.History().size(), 257u);
 }
 
 }  // namespace

@@ -154,8 +154,6 @@ const BadText kBadTexts[] = {
     {"Illegal", "1. e4 e5 2. Ke3", 2, true, "Ke3", "no such move"},
     {"Ambiguous", "[FEN \"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1\"]\n1. Nd2", 1, true, "Nd2",
      "ambiguous"},
-    {"Repetition", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. Nf3", 5, true, "Nf3",
-     "three times"},
     {"ControlBytes", "1. e4 \x01\x02", 1, false, "??", "cannot read"},
 };
 
@@ -191,20 +189,15 @@ TEST(PgnRead, ErrorTextNamesMoveNumberAndSide) {
   EXPECT_EQ(error->Text(), "move 2... Qa1: no such move is legal here");
 }
 
-TEST(PgnRead, GameLongerThanTheRecordIsRefused) {
-  const LongGame longGame = PlayLongGame(512, 7);
+TEST(PgnRead, GamesPastMove256AreRead) {
+  const LongGame longGame = PlayLongGame(1024, 7);
   PgnGame game;
   for (auto [from, to] : longGame.moves) game.moves.push_back({from, to});
   const std::string text = WritePgn(game);
+  EXPECT_NE(text.find("512. "), std::string::npos);
   PgnGame read;
-  const auto error = ReadPgn(text, read);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->moveNumber, 256);
-  EXPECT_FALSE(error->white);
-  EXPECT_NE(error->reason.find("longer than the record holds"), std::string::npos);
-  game.moves.pop_back();
-  EXPECT_EQ(ReadPgn(WritePgn(game), read), std::nullopt);
-  EXPECT_EQ(read.moves.size(), 511u);
+  ASSERT_EQ(ReadPgn(text, read), std::nullopt);
+  EXPECT_EQ(read.moves, game.moves);
 }
 
 // Export, import into a game, export again: the same text, over random

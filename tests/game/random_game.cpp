@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/castling.h"
 #include "game/fen.h"
 #include "tests/game/long_game.h"
 
@@ -21,14 +20,8 @@ class Lcg {
   std::uint32_t state_;
 };
 
-bool CastlingRulesMayPart(const ChessPosition& p) {
-  for (const CastlingRule& rule : kCastlingRules) {
-    if (p.castling.Contains(rule.member) &&
-        (p.At(rule.kingFrom) != rule.king || p.At(rule.rookFrom) != rule.rook)) {
-      return true;
-    }
-  }
-  return false;
+bool IsCorner(Square sq) {
+  return sq == Square::A1 || sq == Square::H1 || sq == Square::A8 || sq == Square::H8;
 }
 
 ChessPosition FromFen(const char* fen) {
@@ -40,30 +33,34 @@ ChessPosition FromFen(const char* fen) {
 }  // namespace
 
 PgnGame PlayRandomGame(const ChessPosition& start, std::uint32_t seed,
-                       const RandomGameOptions& options) {
+                       const RandomGameOptions& options, MoveCounters counters) {
   SilentView view;
   ChessGame game(view, view, nullptr);
   PgnGame out;
   out.start = start;
-  (void)game.LoadGame(start, {});
+  out.counters = counters;
+  (void)game.LoadGame(start, {}, counters);
   Lcg random(seed);
   for (int ply = 0; ply < options.maxPlies; ++ply) {
     std::vector<ChessMove> legal;
+    std::vector<ChessMove> cornerCaptures;
     for (int f = 1; f <= 64; ++f) {
       for (int t = 1; t <= 64; ++t) {
-        if (game.IsLegalMove(ToSquare(f), ToSquare(t))) legal.push_back({ToSquare(f), ToSquare(t)});
+        if (!game.IsLegalMove(ToSquare(f), ToSquare(t))) continue;
+        legal.push_back({ToSquare(f), ToSquare(t)});
+        if (IsCorner(ToSquare(t)) && game.PieceAt(ToSquare(t)) != kBlank) {
+          cornerCaptures.push_back(legal.back());
+        }
       }
     }
     if (legal.empty()) break;
-    ChessMove move = legal[random.Below(legal.size())];
+    const bool corner = options.cornerCapturePercent > 0 && !cornerCaptures.empty() &&
+                        random.Below(100) < static_cast<std::size_t>(options.cornerCapturePercent);
+    const auto& pool = corner ? cornerCaptures : legal;
+    ChessMove move = pool[random.Below(pool.size())];
     if (IsPromotion(game.CurrentPosition(), move.from, move.to)) {
       move.promotion = "QRBN"[random.Below(4)];
       game.SetPromotionPiece(move.promotion);
-    }
-    // A capture on a corner keeps the castling in the game's set.
-    if (options.stopWhereCastlingRulesPart &&
-        CastlingRulesMayPart(PositionAfter(game.CurrentPosition(), move))) {
-      break;
     }
     if (!game.DoMove(move.from, move.to)) throw std::logic_error("a legal move was refused");
     out.moves.push_back(move);
@@ -76,7 +73,7 @@ const std::vector<ChessPosition>& RandomGameStarts() {
       ChessPosition::Initial(),
       FromFen("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"),
       FromFen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"),
-      FromFen("r3k2r/pPppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPpP/R3K2R w KQkq - 0 1"),
+      FromFen("r3k2r/pPppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q2/PPPBBPpP/R3K2R w KQkq - 0 1"),
       FromFen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1"),
       FromFen("8/2P2k2/8/3pP3/8/8/2p2K2/8 w - d6 0 1"),
   };

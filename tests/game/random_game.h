@@ -11,18 +11,18 @@ namespace zarbel {
 
 struct RandomGameOptions {
   int maxPlies = 200;
-  /// End the game where the castling set still names a castling whose rook
-  /// or king has been captured or has left: from there the game's rules and
-  /// those of other programs can part (a rook that later reaches the corner
-  /// could castle here).
-  bool stopWhereCastlingRulesPart = false;
+  /// Where a capture on a corner square is among the legal moves, it is
+  /// played with this probability in percent (beside the uniform choice), so
+  /// that rooks are taken on their corners often.
+  int cornerCapturePercent = 0;
 };
 
 /// Plays from `start` until mate, stalemate, a threefold repetition or
 /// `maxPlies`, choosing uniformly among the legal moves (and promotion
-/// pieces) with a generator seeded by `seed`.
+/// pieces) with a generator seeded by `seed`. The game's counters start at
+/// `counters`.
 PgnGame PlayRandomGame(const ChessPosition& start, std::uint32_t seed,
-                       const RandomGameOptions& options = {});
+                       const RandomGameOptions& options = {}, MoveCounters counters = {});
 
 /// A few start positions besides the initial one: Black to move, castling
 /// rights, an en-passant square, pawns about to promote.
