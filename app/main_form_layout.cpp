@@ -177,6 +177,10 @@ void TForm1::CreateBoard() {
   ChessBrd1 = new TChessBrd(this);
   ChessBrd1->setGeometry(0, 0, kBoardSize, kBoardSize);
   ApplyBoardSettings();
+  // The board takes no focus here and keeps every feature beyond the drag
+  // off; a screen reader still reads its squares and each move, in the
+  // window's language.
+  ChessBrd1->SetSpeechLanguage(QStringLiteral("de"));
 }
 
 void TForm1::ApplyBoardSettings() {

@@ -80,6 +80,7 @@ void ChessBoardItemPrivate::FitGeometry() {
 void ChessBoardItemPrivate::Layout() {
   FitGeometry();
   painter.PaintAll();
+  extras.Painted();
   if (!painted) {
     // The engine waits for the first picture, as the widget's does.
     painted = true;
@@ -131,6 +132,14 @@ void ChessBoardItemPrivate::Drop(QPointF point) {
   item.update();
   if (to == from) {
     painter.DrawPiece(from, game.PieceAt(from));
+    // Back where it was pressed: a click, which may select or put back.
+    if (!(pressedOn == from && extras.LeftClick(from))) extras.DragEnded();
+    return;
+  }
+  extras.DragEnded();
+  if (extras.DropTakenForChoice(from, to)) {
+    // The promotion choice opened: the pawn waits on its square.
+    painter.DrawPiece(from, game.PieceAt(from));
     return;
   }
   bool made = false;
@@ -152,6 +161,7 @@ void ChessBoardItemPrivate::CancelDrag() {
   drag = Drag{};
   pieceChanged = true;
   painter.DrawPiece(from, game.PieceAt(from));
+  extras.DragEnded();
   controller.ReportIllegalMove(from);
 }
 
@@ -198,8 +208,16 @@ void ChessBoardItemPrivate::FinishGlide() {
 ChessBoardItem::ChessBoardItem(QQuickItem* parent)
     : QQuickItem(parent), d(std::make_unique<ChessBoardItemPrivate>(*this)) {
   setFlag(ItemHasContents);
-  // Touch comes as mouse events: a finger drags as the mouse does.
-  setAcceptedMouseButtons(Qt::LeftButton);
+  // Touch comes as mouse events: a finger drags as the mouse does. The
+  // right button draws arrows and circles.
+  setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+  // Every feature beyond the drag is on in the item (the widget's are off).
+  d->extras.SetClickMoves(true);
+  d->extras.SetKeyboardMoves(true);
+  d->extras.SetPromotionChoice(true);
+  for (int kind = 0; kind < BoardMarks::kKinds; ++kind)
+    d->extras.SetShown(static_cast<BoardMarks::Kind>(kind), true);
+  d->extras.SetDrawArrows(true);
   connect(&d->glideAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     d->glide.progress = v.toDouble();
     update();
@@ -209,6 +227,7 @@ ChessBoardItem::ChessBoardItem(QQuickItem* parent)
     d->NotifyChanges();
   });
   d->ConnectSignals();
+  d->WatchExtras();
   d->game.ResetGame();
   d->controller.StartEngine();
   d->FitGeometry();
@@ -226,6 +245,7 @@ ChessBoardItem::~ChessBoardItem() {
 
 void ChessBoardItem::componentComplete() {
   QQuickItem::componentComplete();
+  d->MarkAccessible();
   polish();
 }
 
@@ -264,7 +284,21 @@ void ChessBoardItem::releaseResources() {
 void ChessBoardItem::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   const Square sq = d->SquareUnder(p);
-  if (event->button() != Qt::LeftButton || !IsBoardSquare(sq) || d->game.PieceAt(sq) == kBlank) {
+  d->pressedOn = Square::None;
+  if (event->button() == Qt::RightButton) {
+    if (!d->extras.RightPress(sq, static_cast<int>(event->modifiers()))) return event->ignore();
+    event->accept();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return event->ignore();
+  if (d->extras.KeyboardMoves()) forceActiveFocus(Qt::MouseFocusReason);
+  // A click move, or a press that takes the promotion choice or drops the
+  // selection, is used up here.
+  if (d->extras.LeftPress(sq)) {
+    event->accept();
+    return;
+  }
+  if (!IsBoardSquare(sq) || d->game.PieceAt(sq) == kBlank) {
     event->ignore();
     return;
   }
@@ -273,7 +307,9 @@ void ChessBoardItem::mousePressEvent(QMouseEvent* event) {
   d->NotifyChanges();
   // A Flickable or a swipe around the board must not take the piece away.
   setKeepMouseGrab(true);
+  d->pressedOn = sq;
   d->BeginDrag(sq, p);
+  d->extras.DragStarted(sq);
   event->accept();
 }
 
@@ -283,6 +319,10 @@ void ChessBoardItem::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChessBoardItem::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    d->extras.RightRelease(d->SquareUnder(event->position()), static_cast<int>(event->modifiers()));
+    return;
+  }
   setKeepMouseGrab(false);
   if (d->drag.from == Square::None) return event->ignore();
   d->Drop(event->position());

@@ -150,6 +150,48 @@ class ChessBoardItem : public QQuickItem {
   /// sets lastError; an empty URL returns to the chosen set.
   Q_PROPERTY(
       QUrl pieceSetFolder READ pieceSetFolder WRITE setPieceSetFolder NOTIFY pieceSetFolderChanged)
+  // ---- Beyond the drag: moves by click and by keys, the promotion choice,
+  // marks under the pieces, arrows and circles. Unlike the widget, where
+  // each is off, the item starts with all of them on but keepArrows.
+  /// A press on a piece selects it, a press on a square it may go to makes
+  /// the move; a press elsewhere or on the piece again drops it.
+  Q_PROPERTY(bool clickMoves READ clickMoves WRITE setClickMoves NOTIFY clickMovesChanged)
+  /// The board takes the focus (Tab, a click); the arrow keys move a cursor
+  /// as the board is shown, Space or Enter takes up and puts down, Escape
+  /// puts back.
+  Q_PROPERTY(
+      bool keyboardMoves READ keyboardMoves WRITE setKeyboardMoves NOTIFY keyboardMovesChanged)
+  /// A pawn reaching the last rank offers queen, knight, rook and bishop over
+  /// its square: a click or a key (arrows and Enter, or Q, N, R, B) takes
+  /// one, Escape or a click elsewhere takes the move back. Off: a queen.
+  Q_PROPERTY(bool promotionChoice READ promotionChoice WRITE setPromotionChoice NOTIFY
+                 promotionChoiceChanged)
+  /// The marks under the pieces and their colours (alpha blends them).
+  Q_PROPERTY(bool showLastMove READ showLastMove WRITE setShowLastMove NOTIFY marksChanged)
+  Q_PROPERTY(QColor lastMoveColor READ lastMoveColor WRITE setLastMoveColor NOTIFY marksChanged)
+  Q_PROPERTY(bool showCheck READ showCheck WRITE setShowCheck NOTIFY marksChanged)
+  Q_PROPERTY(QColor checkColor READ checkColor WRITE setCheckColor NOTIFY marksChanged)
+  Q_PROPERTY(bool showSelection READ showSelection WRITE setShowSelection NOTIFY marksChanged)
+  Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY marksChanged)
+  Q_PROPERTY(bool showLegalMoves READ showLegalMoves WRITE setShowLegalMoves NOTIFY marksChanged)
+  Q_PROPERTY(QColor legalMoveColor READ legalMoveColor WRITE setLegalMoveColor NOTIFY marksChanged)
+  Q_PROPERTY(bool showCursor READ showCursor WRITE setShowCursor NOTIFY marksChanged)
+  Q_PROPERTY(QColor cursorColor READ cursorColor WRITE setCursorColor NOTIFY marksChanged)
+  /// The right button draws arrows (dragged) and circles (clicked); the
+  /// same again takes them away; Shift or Ctrl red, Alt blue, both yellow.
+  Q_PROPERTY(bool drawArrows READ drawArrows WRITE setDrawArrows NOTIFY drawArrowsChanged)
+  /// Arrows and circles stay when a move is made.
+  Q_PROPERTY(bool keepArrows READ keepArrows WRITE setKeepArrows NOTIFY drawArrowsChanged)
+  /// The keyboard cursor's square.
+  Q_PROPERTY(
+      int keyboardCursor READ keyboardCursor WRITE setKeyboardCursor NOTIFY keyboardCursorChanged)
+  /// The language of what a screen reader hears: "en", "de", or empty for
+  /// the default locale's.
+  Q_PROPERTY(QString speechLanguage READ speechLanguage WRITE setSpeechLanguage NOTIFY
+                 speechLanguageChanged)
+  /// The last move as a screen reader hears it ("Black: knight g8 to f6,
+  /// check"); empty before the first move of a game.
+  Q_PROPERTY(QString moveAnnouncement READ moveAnnouncement NOTIFY moveAnnouncementChanged)
 
  public:
   /// The built-in piece sets.
@@ -218,6 +260,53 @@ class ChessBoardItem : public QQuickItem {
   void setScaleFrame(bool value);
   QUrl pieceSetFolder() const;
   void setPieceSetFolder(const QUrl& folder);
+
+  bool clickMoves() const;
+  void setClickMoves(bool value);
+  bool keyboardMoves() const;
+  void setKeyboardMoves(bool value);
+  bool promotionChoice() const;
+  void setPromotionChoice(bool value);
+  bool showLastMove() const;
+  void setShowLastMove(bool value);
+  QColor lastMoveColor() const;
+  void setLastMoveColor(const QColor& color);
+  bool showCheck() const;
+  void setShowCheck(bool value);
+  QColor checkColor() const;
+  void setCheckColor(const QColor& color);
+  bool showSelection() const;
+  void setShowSelection(bool value);
+  QColor selectionColor() const;
+  void setSelectionColor(const QColor& color);
+  bool showLegalMoves() const;
+  void setShowLegalMoves(bool value);
+  QColor legalMoveColor() const;
+  void setLegalMoveColor(const QColor& color);
+  bool showCursor() const;
+  void setShowCursor(bool value);
+  QColor cursorColor() const;
+  void setCursorColor(const QColor& color);
+  bool drawArrows() const;
+  void setDrawArrows(bool value);
+  bool keepArrows() const;
+  void setKeepArrows(bool value);
+  int keyboardCursor() const;
+  void setKeyboardCursor(int square);
+  QString speechLanguage() const;
+  void setSpeechLanguage(const QString& language);
+  QString moveAnnouncement() const;
+
+  /// Adds an arrow from `from` to `to` (a circle when they are the same),
+  /// or recolours the one there; no colour: green. False for non-squares.
+  Q_INVOKABLE bool addArrow(int from, int to, const QColor& color = QColor());
+  Q_INVOKABLE bool removeArrow(int from, int to);
+  Q_INVOKABLE void clearArrows();
+  /// Every arrow and circle as {from, to, color}, in the order drawn.
+  Q_INVOKABLE QVariantList arrows() const;
+  /// Adds the arrows and circles of a PGN comment ("[%cal Ge2e4]",
+  /// "[%csl Rd5]"); the number added.
+  Q_INVOKABLE int addArrowsOfComment(const QString& comment);
 
   /// A new game from the initial position; the computer starts when it
   /// plays White.
@@ -338,6 +427,17 @@ class ChessBoardItem : public QQuickItem {
   /// A piece dragged from `square` was put back: the drop was no legal move.
   void illegalMove(const zarbel::Square& square);
 
+  void clickMovesChanged();
+  void keyboardMovesChanged();
+  void promotionChoiceChanged();
+  void marksChanged();
+  void drawArrowsChanged();
+  void keyboardCursorChanged();
+  void speechLanguageChanged();
+  void moveAnnouncementChanged();
+  /// The arrows or circles changed: by the person, a move or code.
+  void arrowsChanged();
+
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   void updatePolish() override;
@@ -349,6 +449,9 @@ class ChessBoardItem : public QQuickItem {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseUngrabEvent() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   friend class ChessBoardItemPrivate;

@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 
 #include "board/core/board_controller.h"
+#include "board/core/board_extras.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
 #include "board/core/paint_target.h"
@@ -36,7 +37,7 @@ struct Drag {
   QPointF topLeft;  // item coordinates
 };
 
-class ChessBoardItemPrivate final : public BoardFrontEnd, public PaintTarget {
+class ChessBoardItemPrivate final : public BoardFrontEnd, public PaintTarget, public ExtrasHost {
  public:
   explicit ChessBoardItemPrivate(ChessBoardItem& item);
 
@@ -55,6 +56,24 @@ class ChessBoardItemPrivate final : public BoardFrontEnd, public PaintTarget {
   double DevicePixelRatio() const override;
   void ShowAll() override;
   void ShowArea(const QRect&) override { ShowAll(); }
+
+  // ---- ExtrasHost (chess_board_item_extras.cpp).
+  QObject* BoardObject() const override { return &item; }
+  QAccessibleInterface* ParentInterface() const override;
+  QWindow* BoardWindow() const override;
+  QPoint MapToScreen(QPoint local) const override;
+  QSize BoardSize() const override;
+  bool HasFocus() const override { return item.hasActiveFocus(); }
+  bool Visible() const override { return item.isVisible(); }
+  Square LiftedSquare() const override { return drag.from; }
+  void ArrowsChanged() override { Q_EMIT item.arrowsChanged(); }
+  void FocusableChanged(bool focusable) override;
+  /// Makes the item known to Qt Quick's accessibility (the window then
+  /// lists it among its children).
+  void MarkAccessible();
+  /// Has the controller tell of the extras' read-only properties
+  /// (moveAnnouncement, keyboardCursor) as of its own.
+  void WatchExtras();
 
   /// The controller's signals as the item's own, and the item's properties
   /// watched by the controller.
@@ -124,6 +143,11 @@ class ChessBoardItemPrivate final : public BoardFrontEnd, public PaintTarget {
   bool surfaceChanged = true;
   bool pieceChanged = true;
   bool painted = false;
+  /// The press began on this square: a release there is a click.
+  Square pressedOn = Square::None;
+
+  /// Clicks, keys, marks, arrows and the board for screen readers.
+  BoardExtras extras{*this, controller, geometry, painter};
 };
 
 }  // namespace zarbel

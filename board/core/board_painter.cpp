@@ -316,6 +316,19 @@ void BoardPainter::PaintSquares() {
         FillOrTile(painter, squareLight_, squareColorLight_, lightTexture_);
       }
     }
+    if (MarksDrawn()) {
+      // Square by square, as a single square is repainted, so that both
+      // give the same pixels.
+      for (int n = 1; n <= 64; ++n) {
+        const Square sq = ToSquare(n);
+        painter.setClipRect(DeviceSquare(sq));
+        if (marks_->ChooserLetterAt(sq) != 0) {
+          DrawChoiceSquare(painter, sq);
+        } else {
+          DrawSquareMarks(painter, sq);
+        }
+      }
+    }
   }
   DrawGridLines();
 }
@@ -405,6 +418,13 @@ void BoardPainter::PaintSquare(Square sq) {
   } else {
     FillOrTile(painter, squareDark_, squareColorDark_, darkTexture_);
   }
+  if (MarksDrawn()) {
+    if (marks_->ChooserLetterAt(sq) != 0) {
+      DrawChoiceSquare(painter, sq);
+    } else {
+      DrawSquareMarks(painter, sq);
+    }
+  }
   if (boardLines_) {
     // Black whatever LineStyle says: callers finish with DrawGridLines, which
     // gives the lines their colour back.
@@ -418,13 +438,15 @@ void BoardPainter::PaintSquare(Square sq) {
 void BoardPainter::PaintPieces() {
   for (int n = 1; n <= 64; ++n) {
     const Square sq = ToSquare(n);
-    const char letter = game_.PieceAt(sq);
+    const char letter = ShownLetter(sq);
     if (letter != kBlank) DrawPiece(sq, letter);
   }
 }
 
 void BoardPainter::DrawPiece(Square sq, char letter) {
   if (!IsBoardSquare(sq) || !geometry_.SquaresDrawable()) return;
+  // The promotion choice stands over its squares.
+  if (marks_ != nullptr && marks_->ChooserLetterAt(sq) != 0) letter = marks_->ChooserLetterAt(sq);
   const QRect rect = geometry_.SquareRect(sq);
   if (pieces_.Scaled()) {
     DrawScaledPiece(rect, letter);
@@ -446,6 +468,42 @@ void BoardPainter::DrawPieceImage(char letter, int x, int y) {
     pieces_.DrawDevice(painter, letter, grid_.Map(QPoint(x, y)), grid_.Ratio());
   }
   Show(QRect(x, y, pieces_.PieceImageSize(), pieces_.PieceImageSize()));
+}
+
+char BoardPainter::ShownLetter(Square sq) const {
+  if (marks_ != nullptr) {
+    const char choice = marks_->ChooserLetterAt(sq);
+    if (choice != 0) return choice;
+  }
+  return game_.PieceAt(sq);
+}
+
+QRect BoardPainter::DeviceSquare(Square sq) const {
+  return grid_.Map(geometry_.SquareRect(sq));
+}
+
+void BoardPainter::RepaintMarks(Square hidden) {
+  if (marks_ == nullptr) return;
+  // Changes are taken from the marks even where nothing can be drawn, so
+  // that they do not pile up.
+  BoardMarks::Changes changes = marks_->TakeChanges();
+  if (changes.Empty() || surface_.isNull() || !geometry_.SquaresDrawable()) return;
+  if (changes.all) {
+    PaintSquares();
+    for (int n = 1; n <= 64; ++n) {
+      const Square sq = ToSquare(n);
+      const char letter = ShownLetter(sq);
+      if (sq != hidden && letter != kBlank) DrawPiece(sq, letter);
+    }
+    target_.ShowAll();
+    return;
+  }
+  for (Square sq : changes.squares) {
+    PaintSquare(sq);
+    const char letter = ShownLetter(sq);
+    if (sq != hidden && letter != kBlank) DrawPiece(sq, letter);
+  }
+  DrawGridLines();
 }
 
 }  // namespace zarbel

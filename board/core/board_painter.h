@@ -8,6 +8,7 @@
 #include <zarbelschach/board_types.h>
 #include <zarbelschach/tcolor.h>
 #include "board/core/board_geometry.h"
+#include "board/core/board_marks.h"
 #include "board/core/device_grid.h"
 #include "board/core/paint_target.h"
 #include "board/core/piece_sets.h"
@@ -60,6 +61,10 @@ class BoardPainter {
   void SetSquareDark(const QImage& picture) { squareDark_ = picture; }
   const QImage& SquareLight() const { return squareLight_; }
   void SetSquareLight(const QImage& picture) { squareLight_ = picture; }
+  /// The marks drawn under the pieces (the last move, check, selection and
+  /// targets, the cursor, arrows and circles) and the promotion choice drawn
+  /// over its squares; null: none. Must outlive the painter or be taken away.
+  void SetMarks(BoardMarks* marks) { marks_ = marks; }
 
   // ---- Drawing.
   /// Frame, squares and every piece, after giving the surface the board's
@@ -76,6 +81,13 @@ class BoardPainter {
   void DrawGridLines();
   /// The letter's image with its top-left corner at (x, y).
   void DrawPieceImage(char letter, int x, int y);
+  /// Repaints the squares whose marks changed (BoardMarks::TakeChanges),
+  /// each with its piece except on `hidden` (a piece that is being dragged),
+  /// then the grid lines. Nothing when no mark changed.
+  void RepaintMarks(Square hidden);
+  /// The letter shown on `sq`: the promotion choice's where it is open,
+  /// else the game's.
+  char ShownLetter(Square sq) const;
 
   /// Device pixels; its device pixel ratio is the one it was painted for.
   const QImage& Surface() const { return surface_; }
@@ -109,6 +121,16 @@ class BoardPainter {
   void Line(QPainter& painter, QPoint from, QPoint to);
   /// Asks the target to show the logical area anew.
   void Show(const QRect& logical);
+  /// board_painter_marks.cpp: the marks of one square, on a painter in
+  /// device pixels clipped to that square; false when it has none to draw.
+  bool DrawSquareMarks(QPainter& painter, Square sq);
+  /// The background of a square under the promotion choice.
+  void DrawChoiceSquare(QPainter& painter, Square sq);
+  /// True when marks may draw anything (so that a board without marks
+  /// paints exactly as it always did).
+  bool MarksDrawn() const { return marks_ != nullptr && marks_->AnyDrawn(); }
+  /// The square's rectangle on the surface, in device pixels.
+  QRect DeviceSquare(Square sq) const;
 
   // ---- A fitted board's look (board_painter_fitted.cpp). Its squares
   // follow the room it is given; lines and labels follow the squares, and
@@ -128,6 +150,7 @@ class BoardPainter {
   void DrawScaledPiece(const QRect& square, char letter);
 
   PaintTarget& target_;
+  BoardMarks* marks_ = nullptr;
   const BoardGeometry& geometry_;
   const PieceSets& pieces_;
   const ChessGame& game_;

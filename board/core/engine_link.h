@@ -6,8 +6,8 @@
 
 #include "board/core/qt_dispatcher.h"
 #include "engine/thread/chess_thread.h"
-#include "engine/thread/thinking_control.h"
 #include "engine/thread/nice_values.h"
+#include "engine/thread/thinking_control.h"
 #include "game/chess_game.h"
 
 namespace zarbel {

@@ -62,6 +62,7 @@ TChessBrd::TChessBrd(QWidget* parent, bool designMode)
   // The drag service finds the board's client role through the widget.
   DragService::Attach(this, d.get());
   d->ConnectSignals();
+  d->input.SetExtras(&d->extras);
   // The pointer shape at the corner must follow the mouse without a button.
   setMouseTracking(true);
   // Stored directly: the first paint comes with the first show or setter.
@@ -99,6 +100,7 @@ void TChessBrd::PaintBoard() {
   d->NormaliseSize();
   d->pieces.SetSquares(d->geometry.SizeOfSquare(), d->geometry.FitToWidget());
   d->painter.PaintAll();
+  d->extras.Painted();
   d->ApplyChosenSize();
   d->NotifyChanges();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/core/board_controller.h"
+#include "board/core/board_extras.h"
 #include "board/core/board_geometry.h"
 #include "board/core/board_painter.h"
 #include "board/core/engine_link.h"
@@ -32,7 +33,10 @@ namespace zarbel {
 /// itself does not show to programs. Members are listed in the order they
 /// are built: each part is made from those above it; the engine thread is
 /// started last and ended first.
-class TChessBrdPrivate final : public BoardFrontEnd, public DragClient, public PaintTarget {
+class TChessBrdPrivate final : public BoardFrontEnd,
+                               public DragClient,
+                               public PaintTarget,
+                               public ExtrasHost {
  public:
   TChessBrdPrivate(TChessBrd& board, bool designMode);
 
@@ -78,6 +82,21 @@ class TChessBrdPrivate final : public BoardFrontEnd, public DragClient, public P
   void DragDrop(DragClient* source, int x, int y) override {
     input.HandleDragDrop(DragInput::ObjectOf(source), x, y);
   }
+
+  // ---- ExtrasHost: what clicks, keys, marks and screen readers ask of the
+  // widget (chess_brd_extras.cpp).
+  QObject* BoardObject() const override { return &q; }
+  QAccessibleInterface* ParentInterface() const override;
+  QWindow* BoardWindow() const override;
+  QPoint MapToScreen(QPoint local) const override { return q.mapToGlobal(local); }
+  QSize BoardSize() const override { return q.size(); }
+  bool HasFocus() const override { return q.hasFocus(); }
+  bool Visible() const override { return q.isVisible(); }
+  Square LiftedSquare() const override {
+    return floating.IsActive() ? input.DragFromSquare() : Square::None;
+  }
+  void ArrowsChanged() override { Q_EMIT q.arrowsChanged(); }
+  void FocusableChanged(bool focusable) override;
 
   /// The controller's signals as the widget's own, and the widget's
   /// properties watched by the controller (chess_brd_signals.cpp).
@@ -207,6 +226,9 @@ class TChessBrdPrivate final : public BoardFrontEnd, public DragClient, public P
   bool holdingOwnSize = false;
   /// The mouse input asks the controller whether a person may move.
   DragInput input;
+  /// Clicks, keys, marks, arrows and the board for screen readers; made
+  /// last, as it reads the parts above.
+  BoardExtras extras{*this, controller, geometry, painter};
 };
 
 /// The private side of a board, for this tree's tests and benchmarks.

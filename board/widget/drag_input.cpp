@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "board/core/board_extras.h"
 #include "toolkit/drag_service.h"
 
 namespace zarbel {
@@ -48,6 +49,15 @@ TShiftState ModifierBits(Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::AltModifier) shift |= ssAlt;
   if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
   return shift;
+}
+
+// The modifier keys of a shift state, as Qt::KeyboardModifiers.
+int QtModifiersOf(TShiftState shift) {
+  int modifiers = 0;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  return modifiers;
 }
 
 }  // namespace
@@ -129,6 +139,11 @@ void DragInput::HandleMouseDown(TMouseButton button, TShiftState shift, int x, i
   Q_EMIT events_.board.mousePressed(static_cast<int>(button), shift, x, y);
   // Whose turn it is, the piece's colour and the engine decide at the drop.
   const Square sq = geometry_.PixelToSquare(x, y);
+  if (extras_ != nullptr) {
+    // A click move, the promotion choice or an arrow uses the press up.
+    if (button == TMouseButton::mbLeft && extras_->LeftPress(sq)) return;
+    if (button == TMouseButton::mbRight && extras_->RightPress(sq, QtModifiersOf(shift))) return;
+  }
   if (!IsBoardSquare(sq) || game_.PieceAt(sq) == kBlank) return;
   dragFromSquare_ = sq;
   const QPoint local(x, y);
@@ -160,6 +175,8 @@ void DragInput::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int
   if (events_.OnMouseUp) events_.OnMouseUp(&sender_, button, shift, x, y);
   Q_EMIT events_.board.mouseReleased(static_cast<int>(button), shift, x, y);
   resizing_ = false;
+  if (extras_ != nullptr && button == TMouseButton::mbRight)
+    extras_->RightRelease(geometry_.PixelToSquare(x, y), QtModifiersOf(shift));
 }
 
 void DragInput::SetCursor(TCursor cursor) {
@@ -194,6 +211,8 @@ void DragInput::HandleDragOver(TObject* source, int x, int y, TDragState state, 
     floating_.BeginDrag(
         pieces_.FloatingImageOf(game_.PieceAt(dragFromSquare_), board_.devicePixelRatioF()));
     floating_.DragEnter(FloatingContainer(board_), topLeft);
+    // The held piece's targets, where they are shown.
+    if (extras_ != nullptr) extras_->DragStarted(dragFromSquare_);
   }
   floating_.DragMove(topLeft);
   // The board only ever adds its own acceptance to the application's.
@@ -211,6 +230,13 @@ void DragInput::HandleDragDrop(TObject* source, int x, int y) {
     floating_.DragLeave();
   }
   dropSquare_ = geometry_.PixelToSquare(x, y);
+  if (extras_ != nullptr) extras_->DragEnded();
+  if (dropSquare_ != dragFromSquare_ && extras_ != nullptr &&
+      extras_->DropTakenForChoice(dragFromSquare_, dropSquare_)) {
+    // The promotion choice opened: the pawn waits on its square.
+    PutDraggedPieceBack();
+    return;
+  }
   if (dropSquare_ != dragFromSquare_) {
     // A drop that an application accepted against the rules is refused here;
     // the piece then goes back rather than leaving its square drawn empty.
@@ -221,10 +247,15 @@ void DragInput::HandleDragDrop(TObject* source, int x, int y) {
 }
 
 void DragInput::HandleDragCancel() {
+  // A drag that never moved far enough to show the piece afloat was a click.
+  const bool wasAfloat = floating_.IsActive();
   floating_.DragShowNolock(false);
   floating_.EndDrag();
   floating_.DragLeave();
+  // A click that selects or puts back: the piece never left its square.
+  if (extras_ != nullptr && !wasAfloat && extras_->LeftClick(dragFromSquare_)) return;
   PutDraggedPieceBack();
+  if (extras_ != nullptr && wasAfloat) extras_->DragEnded();
   controller_.ReportIllegalMove(dragFromSquare_);
 }
 

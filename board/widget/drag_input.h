@@ -18,6 +18,7 @@ class QWidget;
 
 namespace zarbel {
 
+class BoardExtras;
 class TChessBrd;
 
 /// The board's events of the widget side; they belong to the board, the input
@@ -71,6 +72,11 @@ class DragInput {
   void Started();
   void Ended(TObject* target, int x, int y);
 
+  /// Clicks, arrows and the promotion choice, when the board offers them:
+  /// they may take a press before it begins a drag, a click before it counts
+  /// as a refused drag, and a drop before it makes a move.
+  void SetExtras(BoardExtras* extras) { extras_ = extras; }
+
   /// The object a drag client stands for in events (nullptr for none).
   static TObject* ObjectOf(DragClient* client);
 
@@ -102,6 +108,7 @@ class DragInput {
   ChessGame& game_;
   FloatingImage& floating_;
   void (*setWidth_)(QWidget& board, int width);
+  BoardExtras* extras_ = nullptr;
 
   Square dragFromSquare_ = Square::None;
   Square dropSquare_ = Square::None;

@@ -45,6 +45,8 @@ ApplicationWindow {
         ChessBoard {
             id: board
             objectName: "board"
+            // Keys move on the board from the start (Tab leaves it).
+            focus: true
             Layout.fillWidth: true; Layout.fillHeight: true
             searchDepth: window.depth
             animateMoves: true; slideDuration: window.slideMs

@@ -602,6 +602,157 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void pieceSetFolderChanged(const QString& folder);
 
  public:
+  // ---- Beyond the drag: moves by click and by keys, a choice of the piece
+  // a pawn becomes, marks under the pieces (the last move, the king in
+  // check, the selected piece and where it may go, the keyboard cursor) and
+  // arrows and circles drawn with the right button. Each is off on a new
+  // board, so that the board behaves and looks as described above until a
+  // program switches it on. A screen reader reads the board whatever these
+  // say: a table of 64 cells named by square and piece ("e4, white pawn"),
+  // the position as its description, and each move as a sentence ("Black:
+  // knight g8 to f6, check") that becomes the board's accessible name.
+  /// A press and release on a piece selects it; a press on a square it may
+  /// go to makes the move; a press elsewhere, or on the piece again, drops
+  /// the selection. Dragging works as always.
+  Q_PROPERTY(bool ClickMoves READ ClickMoves WRITE SetClickMoves NOTIFY clickMovesChanged)
+  /// The board takes the focus (Tab, a click); the arrow keys move a cursor
+  /// as the board is shown, Space or Enter takes up the piece under it and
+  /// puts it down, Escape puts it back.
+  Q_PROPERTY(
+      bool KeyboardMoves READ KeyboardMoves WRITE SetKeyboardMoves NOTIFY keyboardMovesChanged)
+  /// A pawn that reaches the last rank (dropped, clicked or put down by
+  /// keys) shows the queen, knight, rook and bishop over its square; a click
+  /// or a key (arrows and Enter, or Q, N, R, B) takes one, Escape or a click
+  /// elsewhere takes the move back. OnPromotion and promoted() report the
+  /// piece chosen. Off: PromotionPiece, as always. The computer's
+  /// promotions are not affected.
+  Q_PROPERTY(bool PromotionChoice READ PromotionChoice WRITE SetPromotionChoice NOTIFY
+                 promotionChoiceChanged)
+  ///@{
+  /// Marks under the pieces, each with its colour (the alpha blends it with
+  /// the square): the last move's two squares; the king in check; the
+  /// selected or dragged piece's square; the squares it may go to (a dot on
+  /// an empty square, a ring around a piece it would take); the keyboard
+  /// cursor (while the board has the focus).
+  Q_PROPERTY(bool ShowLastMove READ ShowLastMove WRITE SetShowLastMove NOTIFY marksChanged)
+  Q_PROPERTY(QColor LastMoveColor READ LastMoveColor WRITE SetLastMoveColor NOTIFY marksChanged)
+  Q_PROPERTY(bool ShowCheck READ ShowCheck WRITE SetShowCheck NOTIFY marksChanged)
+  Q_PROPERTY(QColor CheckColor READ CheckColor WRITE SetCheckColor NOTIFY marksChanged)
+  Q_PROPERTY(bool ShowSelection READ ShowSelection WRITE SetShowSelection NOTIFY marksChanged)
+  Q_PROPERTY(QColor SelectionColor READ SelectionColor WRITE SetSelectionColor NOTIFY marksChanged)
+  Q_PROPERTY(bool ShowLegalMoves READ ShowLegalMoves WRITE SetShowLegalMoves NOTIFY marksChanged)
+  Q_PROPERTY(
+      QColor LegalMoveColor READ LegalMoveColor WRITE SetLegalMoveColor NOTIFY marksChanged)
+  Q_PROPERTY(bool ShowCursor READ ShowCursor WRITE SetShowCursor NOTIFY marksChanged)
+  Q_PROPERTY(QColor CursorColor READ CursorColor WRITE SetCursorColor NOTIFY marksChanged)
+  ///@}
+  /// The right button dragged from square to square draws an arrow, a right
+  /// click a circle; the same again takes it away. Shift or Ctrl draws red,
+  /// Alt blue, both yellow, none green. Also shows those added from code.
+  Q_PROPERTY(bool DrawArrows READ DrawArrows WRITE SetDrawArrows NOTIFY drawArrowsChanged)
+  /// Arrows and circles stay when a move is made; off, a move clears them.
+  Q_PROPERTY(bool KeepArrows READ KeepArrows WRITE SetKeepArrows NOTIFY drawArrowsChanged)
+  /// The language of what a screen reader hears: "en", "de", or empty for
+  /// the default locale's (English where the board ships no translation).
+  Q_PROPERTY(QString SpeechLanguage READ SpeechLanguage WRITE SetSpeechLanguage NOTIFY
+                 speechLanguageChanged)
+
+ public:
+  ///@{
+  /// ClickMoves, KeyboardMoves and PromotionChoice: each setter stores the
+  /// value and drops a selection or a choice it ends. SetKeyboardMoves also
+  /// sets the focus policy: a strong focus while on, none while off.
+  bool ClickMoves() const;
+  void SetClickMoves(bool value);
+  bool KeyboardMoves() const;
+  void SetKeyboardMoves(bool value);
+  bool PromotionChoice() const;
+  void SetPromotionChoice(bool value);
+  ///@}
+  ///@{
+  /// The marks and their colours; each setter repaints the squares the
+  /// mark changes and emits marksChanged() when the value changed.
+  bool ShowLastMove() const;
+  void SetShowLastMove(bool value);
+  QColor LastMoveColor() const;
+  void SetLastMoveColor(const QColor& color);
+  bool ShowCheck() const;
+  void SetShowCheck(bool value);
+  QColor CheckColor() const;
+  void SetCheckColor(const QColor& color);
+  bool ShowSelection() const;
+  void SetShowSelection(bool value);
+  QColor SelectionColor() const;
+  void SetSelectionColor(const QColor& color);
+  bool ShowLegalMoves() const;
+  void SetShowLegalMoves(bool value);
+  QColor LegalMoveColor() const;
+  void SetLegalMoveColor(const QColor& color);
+  bool ShowCursor() const;
+  void SetShowCursor(bool value);
+  QColor CursorColor() const;
+  void SetCursorColor(const QColor& color);
+  ///@}
+  ///@{
+  /// DrawArrows and KeepArrows; switching DrawArrows off hides the arrows
+  /// and circles (they are kept) and leaves the right button to dragging.
+  bool DrawArrows() const;
+  void SetDrawArrows(bool value);
+  bool KeepArrows() const;
+  void SetKeepArrows(bool value);
+  ///@}
+  ///@{
+  /// SpeechLanguage: any text is stored; a language without shipped texts
+  /// speaks English.
+  QString SpeechLanguage() const;
+  void SetSpeechLanguage(const QString& language);
+  ///@}
+
+  /// An arrow between two squares, or a circle when both are the same.
+  struct Arrow {
+    Square from = Square::None;  ///< where it starts
+    Square to = Square::None;    ///< where it points
+    QColor color;                ///< its colour, with the alpha it is drawn with
+  };
+  /// Adds an arrow (a circle when `from` equals `to`), or recolours the one
+  /// between these squares; an invalid colour is the green brush. False for
+  /// squares off the board.
+  bool AddArrow(Square from, Square to, const QColor& color = QColor());
+  /// False when there is none between these squares.
+  bool RemoveArrow(Square from, Square to);
+  /// Takes every arrow and circle away.
+  void ClearArrows();
+  /// In the order they were drawn.
+  QList<Arrow> Arrows() const;
+  /// Adds the arrows and circles a PGN comment holds ("[%cal Ge2e4,Rd8h4]",
+  /// "[%csl Yd5]"); answers how many.
+  int AddArrowsOfComment(const QString& comment);
+  /// The square of the keyboard cursor (a1 at first).
+  Square KeyboardCursor() const;
+  /// Puts the keyboard cursor on a board square; other values are ignored.
+  void SetKeyboardCursor(Square sq);
+  /// The sentence of the last move, as a screen reader hears it; empty
+  /// before the first move of a game.
+  QString MoveAnnouncement() const;
+
+ Q_SIGNALS:
+  ///@{
+  /// ClickMoves, KeyboardMoves, PromotionChoice and SpeechLanguage changed
+  /// to the value given.
+  void clickMovesChanged(bool value);
+  void keyboardMovesChanged(bool value);
+  void promotionChoiceChanged(bool value);
+  void speechLanguageChanged(const QString& language);
+  ///@}
+  /// A mark was switched on or off or given another colour.
+  void marksChanged();
+  /// DrawArrows or KeepArrows changed.
+  void drawArrowsChanged();
+  /// The arrows or circles changed: drawn or taken away by the person,
+  /// cleared by a move, or changed from code.
+  void arrowsChanged();
+
+ public:
   // ---- Painting. Each draws into the surface at once.
   /// The whole board: raises OnPaint (not in design mode), lets the engine
   /// run after the first full repaint, then draws frame, squares and pieces.
@@ -838,6 +989,10 @@ class ZARBELSCHACH_EXPORT TChessBrd : public QWidget, public TObject {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  /// The keys and the focus of KeyboardMoves.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   ///@}
 
  private:

@@ -75,15 +75,30 @@ void PropertiesTest::publishedPropertiesInTheirOrder() {
   QStringList parts = names;
   parts.removeIf([&](const QString& name) { return expected.contains(name); });
   // Properties of the Qt-style interface beside the published ones.
-  parts.removeIf([](const QString& name) {
-    return name == QLatin1String("Fen") || name == QLatin1String("FitToWidget");
-  });
+  const QStringList qtStyle = {QStringLiteral("Fen"),
+                               QStringLiteral("FitToWidget"),
+                               QStringLiteral("ClickMoves"),
+                               QStringLiteral("KeyboardMoves"),
+                               QStringLiteral("PromotionChoice"),
+                               QStringLiteral("ShowLastMove"),
+                               QStringLiteral("LastMoveColor"),
+                               QStringLiteral("ShowCheck"),
+                               QStringLiteral("CheckColor"),
+                               QStringLiteral("ShowSelection"),
+                               QStringLiteral("SelectionColor"),
+                               QStringLiteral("ShowLegalMoves"),
+                               QStringLiteral("LegalMoveColor"),
+                               QStringLiteral("ShowCursor"),
+                               QStringLiteral("CursorColor"),
+                               QStringLiteral("DrawArrows"),
+                               QStringLiteral("KeepArrows"),
+                               QStringLiteral("SpeechLanguage")};
+  parts.removeIf([&](const QString& name) { return qtStyle.contains(name); });
   QCOMPARE(parts.join(QLatin1Char(' ')),
            QStringLiteral("CoordFont CoordFontColor LineStyleColor LineStyleWidth LineStyleStyle "
                           "LineStyleMode"));
   // The Qt-style interface's own properties come after everything stored.
-  QCOMPARE(names.mid(names.size() - 2),
-           (QStringList{QStringLiteral("Fen"), QStringLiteral("FitToWidget")}));
+  QCOMPARE(names.mid(names.size() - qtStyle.size()), qtStyle);
   QCOMPARE(names.indexOf(QStringLiteral("CoordFont")),
            names.indexOf(QStringLiteral("Thinking")) + 1);
   QCOMPARE(names.indexOf(QStringLiteral("LineStyleColor")),

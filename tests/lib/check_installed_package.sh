@@ -57,6 +57,7 @@ if command -v clang++ >/dev/null; then
   QT_QPA_PLATFORM=offscreen "$prefix/consumer-clang/subclass"
 fi
 QT_QPA_PLATFORM=offscreen "$prefix/consumer-build/subclass"
+QT_QPA_PLATFORM=offscreen "$prefix/consumer-build/clicks_and_keys"
 
 program="$prefix/consumer-build/example/two_players"
 [ -x "$program" ] || { echo "the example was not built" >&2; exit 1; }

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+#include <cctype>
 #include <memory>
 
 #include <zarbelschach/chess_brd.h>
@@ -83,8 +84,16 @@ struct QuickBoard {
 
   bool Create(const Looks& l) {
     QQmlComponent component(&engine);
+    // Everything beyond the drag is on in a new item and off in a new
+    // widget: off here, as the widget has it, unless a case switches it on
+    // in both.
     component.setData(QByteArrayLiteral("import ZarbelSchach\n"
-                                        "ChessBoard { fitToItem: false; animateMoves: false }\n"),
+                                        "ChessBoard { fitToItem: false; animateMoves: false;\n"
+                                        "  clickMoves: false; keyboardMoves: false;\n"
+                                        "  promotionChoice: false; showLastMove: false;\n"
+                                        "  showCheck: false; showSelection: false;\n"
+                                        "  showLegalMoves: false; showCursor: false;\n"
+                                        "  drawArrows: false }\n"),
                       QUrl());
     item.reset(qobject_cast<QQuickItem*>(component.create()));
     if (item == nullptr) {
@@ -233,6 +242,8 @@ class QuickPixelsTest : public QObject {
   void sameLooksSamePixels();
   void sameAfterADrag_data();
   void sameAfterADrag();
+  void sameMarksSamePixels_data();
+  void sameMarksSamePixels();
 };
 
 void QuickPixelsTest::initTestCase() {
@@ -360,6 +371,106 @@ void QuickPixelsTest::sameAfterADrag() {
 
   const QString fault = CompareGrabs(quick, widget, l);
   QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Each mark, arrow and circle, and the promotion choice, switched on in
+// both and brought about by the same input: the same pixels.
+void QuickPixelsTest::sameMarksSamePixels_data() {
+  QTest::addColumn<QString>("features");  // properties switched on, QML names
+  QTest::addColumn<QString>("fen");
+  QTest::addColumn<QString>("input");  // "drag e2 e4", "click g1", "arrow e2 e4", "focus"
+  const QString start = kInitialFen;
+  QTest::newRow("last move") << "showLastMove" << start << "drag e2 e4";
+  QTest::newRow("check") << "showCheck showLastMove"
+                         << "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2"
+                         << "drag d8 h4";
+  QTest::newRow("selection and legal moves")
+      << "clickMoves showSelection showLegalMoves" << start << "click g1";
+  QTest::newRow("a capture's ring")
+      << "clickMoves showLegalMoves showSelection"
+      << "rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2"
+      << "click e4";
+  QTest::newRow("keyboard cursor") << "keyboardMoves showCursor" << start << "focus";
+  QTest::newRow("arrow") << "drawArrows" << start << "arrow e2 e4";
+  QTest::newRow("knight's arrow") << "drawArrows" << start << "arrow g1 f3";
+  QTest::newRow("circle") << "drawArrows" << start << "arrow d4 d4";
+  // Black's choice, on h1 to h4: a8 stays to be seen.
+  QTest::newRow("promotion choice") << "promotionChoice"
+                                    << "4k3/8/8/8/8/8/7p/4K3 b - - 0 1"
+                                    << "drag h2 h1";
+}
+
+void QuickPixelsTest::sameMarksSamePixels() {
+  QFETCH(QString, features);
+  QFETCH(QString, fen);
+  QFETCH(QString, input);
+  Looks l;
+  l.fen = fen;
+  l.coords = 1 | 8;
+  WidgetBoard widget(l);
+  QuickBoard quick;
+  QVERIFY(quick.Create(l));
+  for (const QString& feature : features.split(QLatin1Char(' '))) {
+    // The widget's property of the same name, capitalised.
+    const QByteArray qml = feature.toLatin1();
+    QByteArray widgetName = qml;
+    widgetName[0] = static_cast<char>(std::toupper(widgetName[0]));
+    QVERIFY2(quick.item->setProperty(qml.constData(), true), qml.constData());
+    QVERIFY2(widget.board.setProperty(widgetName.constData(), true), widgetName.constData());
+  }
+  QVERIFY(widget.Show());
+  QVERIFY(quick.Show());
+  const QStringList words = input.split(QLatin1Char(' '));
+  auto square = [&](int i) { return ParseSquareName(words.at(i).toStdString()); };
+  if (words[0] == QLatin1String("drag")) {
+    const QPoint a = Centre(widget.board, square(1));
+    const QPoint b = Centre(widget.board, square(2));
+    Drag(widget.board.windowHandle(), a, b);
+    Drag(&quick.window, a, b);
+  } else if (words[0] == QLatin1String("click")) {
+    const QPoint a = Centre(widget.board, square(1));
+    for (QWindow* window : {widget.board.windowHandle(), static_cast<QWindow*>(&quick.window)}) {
+      QTest::mousePress(window, Qt::LeftButton, {}, a);
+      QTest::mouseRelease(window, Qt::LeftButton, {}, a);
+    }
+  } else if (words[0] == QLatin1String("arrow")) {
+    QVERIFY(widget.board.AddArrow(square(1), square(2)));
+    QVERIFY(
+        QMetaObject::invokeMethod(quick.item.get(), "addArrow", Q_ARG(int, SquareNumber(square(1))),
+                                  Q_ARG(int, SquareNumber(square(2))), Q_ARG(QColor, QColor())));
+  }
+  QTRY_VERIFY(!quick.item->property("sliding").toBool());
+  QCOMPARE(quick.Fen(), widget.board.fen());
+  // The cursor shows while its board has the focus, and one window at a
+  // time is active: each is grabbed while it has it.
+  QImage widgetGrab;
+  QImage quickGrab;
+  if (words[0] == QLatin1String("focus")) {
+    widget.board.activateWindow();
+    widget.board.setFocus();
+    QTRY_VERIFY(widget.board.hasFocus());
+    widgetGrab = widget.Grab();
+    quick.window.requestActivate();
+    QTRY_VERIFY(quick.window.isActive());
+    quick.item->forceActiveFocus();
+    QTRY_VERIFY(quick.item->hasActiveFocus());
+    quickGrab = quick.Grab();
+  } else {
+    widgetGrab = widget.Grab();
+    quickGrab = quick.Grab();
+  }
+  const QString fault = Compare(quickGrab, widgetGrab, l, quick.window.effectiveDevicePixelRatio());
+  QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  // Something is marked: the grab differs from a board without the feature.
+  WidgetBoard plain(l);
+  QVERIFY(plain.Show());
+  if (words[0] == QLatin1String("drag")) {
+    // (A promotion waits for its choice: no move there.)
+    QVERIFY(plain.board.MakeMove(square(1), square(2)) || words[1] == QLatin1String("h2"));
+  }
+  QVERIFY(plain.Grab() != widgetGrab);
+  SaveGrab(quickGrab, QStringLiteral("marks-") + QString::fromLatin1(QTest::currentDataTag()) +
+                          QStringLiteral("-item"));
 }
 
 QTEST_MAIN(QuickPixelsTest)
