@@ -86,9 +86,10 @@ class PgnGames {
   /// The number of games; 0 for a text with nothing but blanks and comments.
   std::size_t Count() const { return games_.size(); }
   /// The tags of game `index` (from 0) as its tag pairs give them, with the
-  /// result of its result token where it has one. Empty tags for an index
-  /// beyond the games.
-  const PgnTags& Tags(std::size_t index) const;
+  /// result of its result token where it has one (read from the text when
+  /// asked for: the index itself keeps only where each game lies). The
+  /// tags of a new game for an index beyond the games.
+  PgnTags Tags(std::size_t index) const;
   /// ReadPgn of game `index`. Errors of a tag pair or comment name the line
   /// in the whole text.
   std::optional<GameError> Read(std::size_t index, PgnGame& game) const;
@@ -102,7 +103,9 @@ class PgnGames {
     std::size_t begin = 0;
     std::size_t end = 0;
     int line = 1;
-    PgnTags tags;
+    /// The game's result token, as an index into the four results; -1 for
+    /// a game without one.
+    int result = -1;
   };
   std::string text_;
   std::vector<Entry> games_;

@@ -182,6 +182,19 @@ std::optional<GameError> LoadPgn(ChessGame& game, std::string_view text, PgnTags
 
 // ---- The index of many games.
 
+namespace {
+
+constexpr std::string_view kResults[] = {"1-0", "0-1", "1/2-1/2", "*"};
+
+int ResultIndex(std::string_view token) {
+  for (int k = 0; k < 4; ++k) {
+    if (kResults[k] == token) return k;
+  }
+  return -1;
+}
+
+}  // namespace
+
 PgnGames::PgnGames(std::string_view text) : text_(PgnTextAsUtf8(text)) {
   // One game is open from its first token; it ends before a tag pair that
   // follows its moves, after its result, or at the end of the text.
@@ -189,13 +202,12 @@ PgnGames::PgnGames(std::string_view text) : text_(PgnTextAsUtf8(text)) {
   bool open = false;
   bool moves = false;  // the open game has movetext
   int depth = 0;
-  std::string fen;
   auto close = [this, &open](std::size_t end) {
     if (open) games_.back().end = end;
     open = false;
   };
   auto begin = [this, &open, &moves, &depth](const PgnToken& token) {
-    games_.push_back({token.begin, token.begin, token.line, {}});
+    games_.push_back({token.begin, token.begin, token.line, -1});
     open = true;
     moves = false;
     depth = 0;
@@ -209,9 +221,6 @@ PgnGames::PgnGames(std::string_view text) : text_(PgnTextAsUtf8(text)) {
     if (token.kind == PgnTokenKind::TagPair || token.kind == PgnTokenKind::BadTagPair) {
       if (open && moves) close(token.begin);
       if (!open) begin(token);
-      if (token.kind == PgnTokenKind::TagPair) {
-        KeepTag(games_.back().tags, fen, token.name, token.value);
-      }
       continue;
     }
     if (!open) begin(token);
@@ -219,15 +228,26 @@ PgnGames::PgnGames(std::string_view text) : text_(PgnTextAsUtf8(text)) {
     if (token.kind == PgnTokenKind::OpenVariation) ++depth;
     if (token.kind == PgnTokenKind::CloseVariation && depth > 0) --depth;
     if (token.kind == PgnTokenKind::Result && depth == 0) {
-      games_.back().tags.result = std::string(token.text);
+      games_.back().result = ResultIndex(token.text);
       close(lexer.Offset());
     }
   }
 }
 
-const PgnTags& PgnGames::Tags(std::size_t index) const {
-  static const PgnTags kNone;
-  return index < games_.size() ? games_[index].tags : kNone;
+PgnTags PgnGames::Tags(std::size_t index) const {
+  PgnTags tags;
+  if (index >= games_.size()) return tags;
+  const Entry& entry = games_[index];
+  // The tag pairs at the game's beginning, up to its first other token.
+  PgnLexer lexer(std::string_view(text_).substr(0, entry.end), entry.begin, entry.line);
+  std::string fen;
+  for (PgnToken token = lexer.Next();
+       token.kind == PgnTokenKind::TagPair || token.kind == PgnTokenKind::BadTagPair;
+       token = lexer.Next()) {
+    if (token.kind == PgnTokenKind::TagPair) KeepTag(tags, fen, token.name, token.value);
+  }
+  if (entry.result >= 0) tags.result = std::string(kResults[entry.result]);
+  return tags;
 }
 
 std::string_view PgnGames::GameText(std::size_t index) const {
