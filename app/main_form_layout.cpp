@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include <zarbelschach/chess_brd.h>
@@ -75,21 +76,29 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// Runs an action once, when the person first turns to the window: the pointer
-// enters it or moves or presses over it, or a key is pressed in it. A cue
-// comes from a click or a key at the earliest, so whatever is readied here is
-// ready for the first cue, or nearly so for a key; a window nobody touches
-// loads nothing more.
+// Runs an action once, when the person first turns to the window after its
+// first frame is on screen: the pointer enters it or moves or presses over it,
+// or a key is pressed in it. A cue comes from a click or a key at the
+// earliest, so whatever is readied here is ready for the first cue, or nearly
+// so for a key; a window nobody touches loads nothing more. Input before the
+// first frame (the pointer already lying where the window appears) does not
+// count: nothing but the frame is done before it.
 class FirstInputWatch : public QObject {
  public:
   FirstInputWatch(QWidget* window, std::function<void()> action)
       : QObject(window), window_(window), action_(std::move(action)) {
-    QCoreApplication::instance()->installEventFilter(this);
+    window->installEventFilter(this);
   }
-  ~FirstInputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+  ~FirstInputWatch() override {
+    if (armed_) QCoreApplication::instance()->removeEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!armed_) {
+      WatchForFirstFrame(watched, event);
+      return false;
+    }
     switch (event->type()) {
       case QEvent::Enter:
       case QEvent::MouseMove:
@@ -113,8 +122,27 @@ class FirstInputWatch : public QObject {
   }
 
  private:
+  // Qt paints and flushes a window while it handles the window system's
+  // first Expose; a moment later the frame is on screen.
+  void WatchForFirstFrame(QObject* watched, QEvent* event) {
+    QWindow* handle = window_->windowHandle();
+    if (watched == window_ && event->type() == QEvent::Show && handle != nullptr) {
+      window_->removeEventFilter(this);
+      handle->installEventFilter(this);
+    } else if (handle != nullptr && watched == handle && event->type() == QEvent::Expose &&
+               handle->isExposed()) {
+      handle->removeEventFilter(this);
+      QTimer::singleShot(kArmDelayMs, this, [this] {
+        armed_ = true;
+        QCoreApplication::instance()->installEventFilter(this);
+      });
+    }
+  }
+
+  static constexpr int kArmDelayMs = 200;
   QWidget* window_;
   std::function<void()> action_;
+  bool armed_ = false;
   bool done_ = false;
 };
 

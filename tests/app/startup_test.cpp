@@ -57,6 +57,8 @@ class StartupTest : public QObject {
              qPrintable(Matching(MappedLibraries(), kImagePlugins + kSoundSystem).join(u' ')));
     auto form = std::make_unique<TForm1>();
     form->show();
+    // The pointer over the window before its first frame readies nothing.
+    QTest::mouseMove(form.get(), QPoint(450, 300));
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCoreApplication::processEvents();
     const QStringList atFirstFrame = MappedLibraries();
@@ -66,9 +68,9 @@ class StartupTest : public QObject {
     QTest::qWait(500);
     QVERIFY(Matching(MappedLibraries(), kSoundSystem).isEmpty());
 #if defined(ZARBEL_HAVE_CANBERRA)
-    // The pointer over the window readies the cue player: it loads its
-    // library.
-    QTest::mouseMove(form.get(), QPoint(450, 300));
+    // The pointer moving over the window readies the cue player: it loads
+    // its library.
+    QTest::mouseMove(form.get(), QPoint(300, 200));
     QTRY_VERIFY_WITH_TIMEOUT(
         !Matching(MappedLibraries(), {QStringLiteral("libcanberra.so")}).isEmpty(), 10000);
 #endif
