@@ -76,55 +76,19 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// Runs an action once, when the person first turns to the window after its
-// first frame is on screen: the pointer enters it or moves or presses over it,
-// or a key is pressed in it. A cue comes from a click or a key at the
-// earliest, so whatever is readied here is ready for the first cue, or nearly
-// so for a key; a window nobody touches loads nothing more. Input before the
-// first frame (the pointer already lying where the window appears) does not
-// count: nothing but the frame is done before it.
-class FirstInputWatch : public QObject {
+// Runs an action once, a moment after the window's first frame is on screen:
+// Qt paints and flushes a window while it handles the window system's first
+// Expose, and the action waits a little longer, so that nothing it does holds
+// up the frame.
+class FirstFrameWatch : public QObject {
  public:
-  FirstInputWatch(QWidget* window, std::function<void()> action)
+  FirstFrameWatch(QWidget* window, std::function<void()> action)
       : QObject(window), window_(window), action_(std::move(action)) {
     window->installEventFilter(this);
-  }
-  ~FirstInputWatch() override {
-    if (armed_) QCoreApplication::instance()->removeEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!armed_) {
-      WatchForFirstFrame(watched, event);
-      return false;
-    }
-    switch (event->type()) {
-      case QEvent::Enter:
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonPress:
-      case QEvent::KeyPress:
-      case QEvent::TouchBegin:
-      case QEvent::Wheel:
-        break;
-      default:
-        return false;
-    }
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (done_ || widget == nullptr || widget->window() != window_) return false;
-    done_ = true;
-    // Not inside the input's own handling, which goes on at once.
-    QTimer::singleShot(0, this, [this] {
-      action_();
-      deleteLater();
-    });
-    return false;
-  }
-
- private:
-  // Qt paints and flushes a window while it handles the window system's
-  // first Expose; a moment later the frame is on screen.
-  void WatchForFirstFrame(QObject* watched, QEvent* event) {
     QWindow* handle = window_->windowHandle();
     if (watched == window_ && event->type() == QEvent::Show && handle != nullptr) {
       window_->removeEventFilter(this);
@@ -132,18 +96,18 @@ class FirstInputWatch : public QObject {
     } else if (handle != nullptr && watched == handle && event->type() == QEvent::Expose &&
                handle->isExposed()) {
       handle->removeEventFilter(this);
-      QTimer::singleShot(kArmDelayMs, this, [this] {
-        armed_ = true;
-        QCoreApplication::instance()->installEventFilter(this);
+      QTimer::singleShot(kDelayMs, this, [this] {
+        action_();
+        deleteLater();
       });
     }
+    return false;
   }
 
-  static constexpr int kArmDelayMs = 200;
+ private:
+  static constexpr int kDelayMs = 200;
   QWidget* window_;
   std::function<void()> action_;
-  bool armed_ = false;
-  bool done_ = false;
 };
 
 QToolButton* MakeToolButton(QWidget* parent, int left, const QString& tip, const QString& picture) {
@@ -167,9 +131,10 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
     ownPlayer_ = MakeProgramSoundPlayer();
     player_ = ownPlayer_.get();
   }
-  // The sound system is loaded once the person turns to the window, never on
-  // the way to its first frame.
-  new FirstInputWatch(this, [this] { player_->Prepare(); });
+  // The sound system is loaded just after the first frame, never on the way
+  // to it, and before the person can ask for a cue: loaded for the first cue
+  // itself, it would come out some 20 to 70 ms late.
+  new FirstFrameWatch(this, [this] { player_->Prepare(); });
   InstallFontSubstitutes();
   setWindowTitle(kFormCaption);
   setWindowIconText(kApplicationTitle);
