@@ -16,7 +16,7 @@ namespace zarbel {
 /// the sound system is in the process while its window is first drawn, and
 /// no call of the user-interface thread ever waits for the server. Prepared,
 /// a cue starts within a few milliseconds; unprepared, the first one waits
-/// for the library and the connection, some 20 to 40 ms.
+/// for the library and the connection, some 20 to 70 ms.
 ///
 /// Play() looks the file up with FindDataFile() at every call and hands it to
 /// the player's thread, which stops the cue still playing and starts the new

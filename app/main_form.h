@@ -66,8 +66,7 @@ class TForm1 : public QWidget {
   /// applies all settings; no handler runs while it does. `player` receives
   /// every cue; it is not owned and must outlive the window. Without one the
   /// window plays through its own, MakeProgramSoundPlayer(). The player is
-  /// asked to Prepare() when the pointer first enters the window or a key is
-  /// first pressed in it.
+  /// asked to Prepare() a moment after the window's first frame.
   explicit TForm1(SoundPlayer* player = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 

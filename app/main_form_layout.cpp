@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 
 #include <zarbelschach/chess_brd.h>
@@ -75,47 +76,38 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-// Runs an action once, when the person first turns to the window: the pointer
-// enters it or moves or presses over it, or a key is pressed in it. A cue
-// comes from a click or a key at the earliest, so whatever is readied here is
-// ready for the first cue, or nearly so for a key; a window nobody touches
-// loads nothing more.
-class FirstInputWatch : public QObject {
+// Runs an action once, a moment after the window's first frame is on screen:
+// Qt paints and flushes a window while it handles the window system's first
+// Expose, and the action waits a little longer, so that nothing it does holds
+// up the frame.
+class FirstFrameWatch : public QObject {
  public:
-  FirstInputWatch(QWidget* window, std::function<void()> action)
+  FirstFrameWatch(QWidget* window, std::function<void()> action)
       : QObject(window), window_(window), action_(std::move(action)) {
-    QCoreApplication::instance()->installEventFilter(this);
+    window->installEventFilter(this);
   }
-  ~FirstInputWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Enter:
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonPress:
-      case QEvent::KeyPress:
-      case QEvent::TouchBegin:
-      case QEvent::Wheel:
-        break;
-      default:
-        return false;
+    QWindow* handle = window_->windowHandle();
+    if (watched == window_ && event->type() == QEvent::Show && handle != nullptr) {
+      window_->removeEventFilter(this);
+      handle->installEventFilter(this);
+    } else if (handle != nullptr && watched == handle && event->type() == QEvent::Expose &&
+               handle->isExposed()) {
+      handle->removeEventFilter(this);
+      QTimer::singleShot(kDelayMs, this, [this] {
+        action_();
+        deleteLater();
+      });
     }
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (done_ || widget == nullptr || widget->window() != window_) return false;
-    done_ = true;
-    // Not inside the input's own handling, which goes on at once.
-    QTimer::singleShot(0, this, [this] {
-      action_();
-      deleteLater();
-    });
     return false;
   }
 
  private:
+  static constexpr int kDelayMs = 200;
   QWidget* window_;
   std::function<void()> action_;
-  bool done_ = false;
 };
 
 QToolButton* MakeToolButton(QWidget* parent, int left, const QString& tip, const QString& picture) {
@@ -139,9 +131,10 @@ TForm1::TForm1(SoundPlayer* player, QWidget* parent)
     ownPlayer_ = MakeProgramSoundPlayer();
     player_ = ownPlayer_.get();
   }
-  // The sound system is loaded once the person turns to the window, never on
-  // the way to its first frame.
-  new FirstInputWatch(this, [this] { player_->Prepare(); });
+  // The sound system is loaded just after the first frame, never on the way
+  // to it, and before the person can ask for a cue: loaded for the first cue
+  // itself, it would come out some 20 to 70 ms late.
+  new FirstFrameWatch(this, [this] { player_->Prepare(); });
   InstallFontSubstitutes();
   setWindowTitle(kFormCaption);
   setWindowIconText(kApplicationTitle);

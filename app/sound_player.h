@@ -24,8 +24,8 @@ class SoundPlayer {
   virtual void Play(const QString& fileName) = 0;
 
   /// Gets ready for the first cue without delaying the caller, for a player
-  /// that loads its sound system only when asked; the window asks when the
-  /// person first turns to it. Does nothing by default.
+  /// that loads its sound system only when asked; the window asks a moment
+  /// after its first frame. Does nothing by default.
   virtual void Prepare() {}
 };
 

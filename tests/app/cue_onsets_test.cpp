@@ -174,8 +174,7 @@ class CueOnsetsTest : public QObject {
     TForm1 form(&player);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The pointer over the window readies the player, as a person's would.
-    QTest::mouseMove(&form, QPoint(450, 300));
+    // The window readies its player once its first frame stands.
     QTest::qWait(1500);
     TChessBrd& board = *form.ChessBrd1;
 

@@ -1,7 +1,7 @@
 // What the program has in its process when its window first shows: no image
 // format plugin (its pictures are BMP and PNG, read by Qt's own readers) and
-// nothing of a sound system, which the cue player loads only once the person
-// turns to the window.
+// nothing of a sound system, which the cue player loads only once the first
+// frame is on screen.
 
 #include <QApplication>
 #include <QFile>
@@ -52,7 +52,7 @@ class StartupTest : public QObject {
 
  private slots:
   // First: the other tests read and write pictures, which may load plugins.
-  void windowShowsWithoutPluginsAndLoadsSoundOnInput() {
+  void windowShowsWithoutPluginsAndLoadsSoundAfterwards() {
     QVERIFY2(Matching(MappedLibraries(), kImagePlugins + kSoundSystem).isEmpty(),
              qPrintable(Matching(MappedLibraries(), kImagePlugins + kSoundSystem).join(u' ')));
     auto form = std::make_unique<TForm1>();
@@ -62,13 +62,8 @@ class StartupTest : public QObject {
     const QStringList atFirstFrame = MappedLibraries();
     QVERIFY2(Matching(atFirstFrame, kImagePlugins + kSoundSystem).isEmpty(),
              qPrintable(Matching(atFirstFrame, kImagePlugins + kSoundSystem).join(u' ')));
-    // A window nobody turns to loads nothing more.
-    QTest::qWait(500);
-    QVERIFY(Matching(MappedLibraries(), kSoundSystem).isEmpty());
 #if defined(ZARBEL_HAVE_CANBERRA)
-    // The pointer over the window readies the cue player: it loads its
-    // library.
-    QTest::mouseMove(form.get(), QPoint(450, 300));
+    // Once the frame stands, the cue player loads its library.
     QTRY_VERIFY_WITH_TIMEOUT(
         !Matching(MappedLibraries(), {QStringLiteral("libcanberra.so")}).isEmpty(), 10000);
 #endif
