@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "board/game_text.h"
+#include "board/core/game_text.h"
 #include "game/pgn.h"
 #include "game/san.h"
 #include "tests/game/long_game.h"
