@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
   board.SetClickMoves(true);
   board.SetKeyboardMoves(true);
   int mates = 0;
-  QObject::connect(&board, &TChessBrd::mate, [&mates](int, int) { ++mates; });
+  QObject::connect(&board, &TChessBrd::mate,
+                   [&mates](const zarbel::Square&, const zarbel::Square&) { ++mates; });
   board.show();
   if (!QTest::qWaitForWindowExposed(&board)) return Fail("the board was not shown");
 
