@@ -127,6 +127,13 @@ int main(int argc, char** argv) {
   std::printf("widget, device pixel ratio %.2f, 200 sizes from 120 to 1600 (twice over)\n",
               board.devicePixelRatioF());
 
+  // A first pass through the sizes in either mode, not counted: the window's
+  // buffers and the allocator's memory grow to the largest size once, which
+  // would otherwise burden whichever sweep came first.
+  for (const bool scale : {false, true}) {
+    board.SetScalePieces(scale);
+    Sweep(board, sizes, 1);
+  }
   for (const StandardSet set : {StandardSet::Size40, StandardSet::SizeOrvan40}) {
     board.SetStandardSize(set);
     board.SetScalePieces(true);
