@@ -7,14 +7,19 @@
 // the squares' size and for the built-in set's pictures (ScalePieces off).
 // Not a test: nothing is asserted.
 //
+// Processor time is the UI thread's own, so that other work on the machine
+// does not count; the wall clock is printed beside it.
+//
 // Run: build/bench/board/resize_bench [ratio=1]   (offscreen unless
 // QT_QPA_PLATFORM says otherwise; the ratio becomes QT_SCALE_FACTOR)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 #include <zarbelschach/chess_brd.h>
@@ -33,8 +38,9 @@ double ThreadMs() {
 }
 
 struct Figures {
-  std::vector<double> ms;   // per step, wall clock
-  std::vector<double> cpu;  // per step, this thread's processor time
+  std::vector<double> ms;      // per step, wall clock
+  std::vector<double> cpu;     // per step, this thread's processor time
+  std::vector<double> pieces;  // per step, processor time of the pieces made for it
   int imagesMade = 0;
   int largestStepImages = 0;
   qint64 largestMemory = 0;
@@ -60,6 +66,14 @@ Figures Sweep(TChessBrd& board, const std::vector<int>& sizes, int rounds) {
       QElapsedTimer clock;
       clock.start();
       const double cpu = ThreadMs();
+      // The pieces for the new size, made first on their own to tell their
+      // share of the step; the repaint then finds them made.
+      if (pieces.ScaleToSquares()) {
+        const int square = (size - 2 * board.SizeOfBorder()) / 8;
+        const int side = static_cast<int>(std::lround(square * board.devicePixelRatioF()));
+        for (const char letter : std::string_view("PNBRQKpnbrqk")) pieces.ScaledImage(letter, side);
+        f.pieces.push_back(ThreadMs() - cpu);
+      }
       board.resize(size, size);
       // The repaint the resize schedules, then the copy to the window.
       while (!painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -84,6 +98,11 @@ void Print(const char* what, const Figures& f, const TChessBrd& board) {
       what, f.ms.size(), Percentile(f.cpu, 0.5), Percentile(f.cpu, 0.95), Percentile(f.cpu, 1.0),
       Percentile(f.ms, 0.5), Percentile(f.ms, 0.95), f.imagesMade, f.largestStepImages,
       Inside(board).Pieces().ImageMemoryBytes() / 1048576.0, f.largestMemory / 1048576.0);
+  if (!f.pieces.empty()) {
+    std::printf(
+        "  of which the pieces for the new size: median %.2f ms, p95 %.2f ms, max %.2f ms\n",
+        Percentile(f.pieces, 0.5), Percentile(f.pieces, 0.95), Percentile(f.pieces, 1.0));
+  }
 }
 
 }  // namespace
@@ -108,6 +127,13 @@ int main(int argc, char** argv) {
   std::printf("widget, device pixel ratio %.2f, 200 sizes from 120 to 1600 (twice over)\n",
               board.devicePixelRatioF());
 
+  // A first pass through the sizes in either mode, not counted: the window's
+  // buffers and the allocator's memory grow to the largest size once, which
+  // would otherwise burden whichever sweep came first.
+  for (const bool scale : {false, true}) {
+    board.SetScalePieces(scale);
+    Sweep(board, sizes, 1);
+  }
   for (const StandardSet set : {StandardSet::Size40, StandardSet::SizeOrvan40}) {
     board.SetStandardSize(set);
     board.SetScalePieces(true);

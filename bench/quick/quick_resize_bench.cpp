@@ -110,6 +110,15 @@ int main(int argc, char** argv) {
 
   std::vector<int> sizes;
   for (int i = 0; i < 200; ++i) sizes.push_back(120 + (1600 - 120) * i / 199);
+  // A first pass, not counted: the window's buffers and the allocator's
+  // memory grow to the largest size once.
+  for (const bool scale : {false, true}) {
+    board->setProperty("scalePieces", scale);
+    for (const int size : sizes) {
+      window.resize(size, size);
+      NextFrame(window);
+    }
+  }
   board->setProperty("scalePieces", true);
   Sweep("pieces at the squares' size, line art", window, sizes);
   board->setProperty("scalePieces", false);

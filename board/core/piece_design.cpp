@@ -91,6 +91,10 @@ QImage RenderDesignedPiece(const PieceDesign& design, char letter, int size) {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  // The outermost ring of pixels stays clear, so that a piece never touches
+  // its square's edge, also where smoothing spreads a faint pixel beyond the
+  // outline on the smallest squares.
+  if (size > 2) painter.setClipRect(QRect(1, 1, size - 2, size - 2));
   // Widths in image pixels, as the built-in sets have them (about 1.5 pixels
   // at 40). The outline's outer half stays inside the design box, also
   // where a line of one pixel is wide against a small piece.

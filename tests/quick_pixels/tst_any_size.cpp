@@ -1,6 +1,7 @@
 // Boards at any size as a program shows them: a fitted widget and the QML
-// item, each filling a square window of 160 to 1400 pixels, grabbed as the
-// screen shows them (run at several QT_SCALE_FACTORs). In every square the
+// item, each filling a square window of 144 to 1400 pixels (squares of 12
+// to 169 pixels), grabbed as the screen shows them (run at several
+// QT_SCALE_FACTORs). In every square the
 // pixels that are not the square's colour are its piece: each piece's box
 // must take 70% to 95% of its square and stay inside it (the square's
 // outermost ring of device pixels shows only its colour, and empty squares
@@ -176,7 +177,7 @@ void AnySizeTest::piecesFillTheirSquares_data() {
   QTest::addColumn<int>("size");
   QTest::addColumn<int>("set");
   for (const bool widget : {true, false})
-    for (const int size : {160, 200, 300, 480, 800, 1000, 1400})
+    for (const int size : {144, 160, 200, 300, 480, 800, 1000, 1400})
       QTest::addRow("%s, %d", widget ? "widget" : "item", size)
           << widget << size << static_cast<int>(StandardSet::Size40);
   for (const bool widget : {true, false}) {
