@@ -127,11 +127,13 @@ struct ItemShot {
     engine.addImportPath(QStringLiteral(ZARBEL_QML_IMPORT_DIR));
     QQmlComponent component(&engine);
     component.setData(QByteArrayLiteral("import ZarbelSchach\n"
-                                        "ChessBoard { animateMoves: false; displayCoords: 0 }\n"),
+                                        "ChessBoard { animateMoves: false }\n"),
                       QUrl());
     std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
     if (item == nullptr) return {};
     QQuickWindow window;
+    // No coordinates: an empty set of sides.
+    item->setProperty("displayCoords", 0);
     item->setProperty("pieceSet", set);
     item->setProperty("lightSquareColor", kLight);
     item->setProperty("darkSquareColor", kDark);
