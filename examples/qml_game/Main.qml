@@ -54,6 +54,9 @@ ApplicationWindow {
             // default); this window shows them on the plain grey board of
             // the widget's colours rather than the item's own wooden look.
             lightSquareColor: "#c0c0c0"; darkSquareColor: "#808080"; borderColor: "black"
+            // Squares keep their plain colours after a move; the selection,
+            // the legal targets, check and the keyboard cursor are marked.
+            showLastMove: false
             computerPlaysWhite: window.autoplay
             computerPlaysBlack: true
             onGameOver: (result, reason) => window.finish(result, reason)
